@@ -1,0 +1,89 @@
+#pragma once
+// The text console both programs draw on: an 80 x 25 colour screen with an
+// active window, the keyboard with PC key codes, line input and the speaker.
+// Positions are 1-based and relative to the active window.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/console_presenter.h"
+#include "common/text_screen.h"
+
+namespace vantolis {
+
+class Console {
+ public:
+  explicit Console(ConsolePresenter& presenter);
+
+  // Mode 3 (80 x 25 colour): clears the screen and makes it the whole window.
+  void SetTextMode(int mode);
+  [[nodiscard]] int TextMode() const { return mode_; }
+
+  void SetWindow(int left, int top, int right, int bottom);
+  void ClearWindow();
+  void ClearToLineEnd();
+  void DeleteLine();
+  // A position outside the window leaves the cursor where it is.
+  void MoveCursor(int col, int row);
+  [[nodiscard]] int CursorColumn() const { return screen_.cursor_col - left_ + 1; }
+  [[nodiscard]] int CursorRow() const { return screen_.cursor_row - top_ + 1; }
+
+  void SetTextColour(int colour) { fg_ = static_cast<std::uint8_t>(colour & 0x0F); }
+  // Only the low three bits count: 9 shows as 1 (blue), 15 as 7 (light grey).
+  void SetBackColour(int colour) { bg_ = static_cast<std::uint8_t>(colour & 0x07); }
+  [[nodiscard]] int TextColour() const { return fg_; }
+  [[nodiscard]] int BackColour() const { return bg_; }
+
+  // Writes code-page-437 bytes at the cursor; the cursor wraps after the
+  // window's right edge and the window scrolls when its bottom line overflows.
+  void WriteText(std::string_view text);
+  void WriteChar(std::uint8_t ch);
+  void EndLine();
+
+  // A typed line up to Enter, echoed; Backspace removes the last character; at
+  // most 126 characters are taken. Enter ends the line on screen.
+  std::string ReadLine();
+  // A keystroke is waiting (it is not taken). Waits briefly for input when
+  // none is queued, so that polling loops do not spin.
+  bool KeyWaiting();
+  // Waits for a keystroke and takes it: its character, or 0 and then its scan
+  // code on the next call.
+  std::uint8_t ReadKeyCode();
+
+  void StartTone(int hz) { presenter_.StartTone(hz); }
+  void Pause(int ms);
+  void StopTone() { presenter_.StopTone(); }
+
+  void SetCursorShape(CursorShape shape) { screen_.cursor_shape = shape; }
+
+  // Shows the screen now (the console also does so before every wait).
+  void Present() { presenter_.PresentText(screen_); }
+
+  [[nodiscard]] const TextScreen& screen() const { return screen_; }
+  [[nodiscard]] ConsolePresenter& presenter() { return presenter_; }
+  [[nodiscard]] int WindowLeft() const { return left_; }
+  [[nodiscard]] int WindowTop() const { return top_; }
+  [[nodiscard]] int WindowRight() const { return right_; }
+  [[nodiscard]] int WindowBottom() const { return bottom_; }
+
+  // How long KeyWaiting waits for input when none is queued.
+  static constexpr int kPollWait_ms = 10;
+
+ private:
+  [[nodiscard]] std::uint8_t Attr() const { return static_cast<std::uint8_t>(fg_ | (bg_ << 4)); }
+  void BlankRow(int row, int from_col);
+  void ScrollUp();
+  void NextLine();
+
+  ConsolePresenter& presenter_;
+  TextScreen screen_;
+  int mode_ = 3;
+  int left_ = 1, top_ = 1, right_ = kScreenColumns, bottom_ = kScreenRows;
+  std::uint8_t fg_ = 7;
+  std::uint8_t bg_ = 0;
+  std::optional<std::uint8_t> pending_scan_;
+};
+
+}  // namespace vantolis

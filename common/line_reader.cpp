@@ -1,0 +1,60 @@
+#include "common/line_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace vantolis {
+
+LineReader::LineReader(std::string bytes, std::size_t max_line_length)
+    : bytes_(std::move(bytes)), max_line_length_(max_line_length) {
+  const std::size_t ctrl_z = bytes_.find('\x1a');
+  end_ = ctrl_z == std::string::npos ? bytes_.size() : ctrl_z;
+}
+
+std::string LineReader::ReadLine() {
+  std::string line;
+  while (pos_ < end_) {
+    const char c = bytes_[pos_++];
+    if (c == '\r') {
+      if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() < max_line_length_) line.push_back(c);
+  }
+  return line;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& host_path, std::size_t max_bytes) {
+  const int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[16384];
+  while (bytes.size() < max_bytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (bytes.size() > max_bytes) bytes.resize(max_bytes);
+  return bytes;
+}
+
+std::optional<LineReader> OpenTextFile(const std::string& host_path,
+                                       std::size_t max_line_length) {
+  auto bytes = ReadFileBytes(host_path);
+  if (!bytes) return std::nullopt;
+  return LineReader(std::move(*bytes), max_line_length);
+}
+
+}  // namespace vantolis

@@ -1,0 +1,44 @@
+#pragma once
+// Reads the lines of a text file held in memory. A line ends at CR, at LF or at
+// CR LF; a Ctrl-Z (26) ends the file. Each line keeps at most `max_line_length`
+// bytes; the rest of a longer line is skipped. Past the end every read gives an
+// empty line, so positional formats read missing lines as empty texts.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantolis {
+
+class LineReader {
+ public:
+  static constexpr std::size_t kDefaultMaxLineLength = 255;
+
+  explicit LineReader(std::string bytes, std::size_t max_line_length = kDefaultMaxLineLength);
+
+  // The next line without its line end; empty once the file has ended.
+  std::string ReadLine();
+  // True once every line has been read (or Ctrl-Z was met).
+  [[nodiscard]] bool AtEnd() const { return pos_ >= end_; }
+
+ private:
+  std::string bytes_;
+  std::size_t max_line_length_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+};
+
+// Files the programs read are small; a larger file is not one of theirs.
+inline constexpr std::size_t kMaxTextFileBytes = 4U * 1024U * 1024U;
+
+// Reads a whole file into memory, at most `max_bytes` of it. Nothing when the
+// file cannot be opened or is not a regular file.
+std::optional<std::string> ReadFileBytes(const std::string& host_path,
+                                         std::size_t max_bytes = kMaxTextFileBytes);
+
+// Opens a text file for reading line by line; nothing when it cannot be opened.
+std::optional<LineReader> OpenTextFile(const std::string& host_path,
+                                       std::size_t max_line_length = LineReader::kDefaultMaxLineLength);
+
+}  // namespace vantolis

@@ -1,0 +1,81 @@
+#include "common/text_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vantolis {
+namespace {
+
+WriteResult Failure() { return {false, std::strerror(errno)}; }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string JoinCrLfLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view bytes) {
+  std::string temp = host_path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return Failure();
+  struct stat old {};
+  const mode_t mode = ::stat(host_path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    WriteResult result = Failure();
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return result;
+  }
+  if (::close(fd) != 0 || ::rename(temp.c_str(), host_path.c_str()) != 0) {
+    WriteResult result = Failure();
+    ::unlink(temp.c_str());
+    return result;
+  }
+  // The rename itself is made durable by flushing the directory.
+  const int dir = ::open(DirectoryOf(host_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {true, {}};
+}
+
+WriteResult AppendAndFlush(const std::string& host_path, std::string_view bytes) {
+  const int fd = ::open(host_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Failure();
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    WriteResult result = Failure();
+    ::close(fd);
+    return result;
+  }
+  if (::close(fd) != 0) return Failure();
+  return {true, {}};
+}
+
+}  // namespace vantolis

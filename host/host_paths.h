@@ -1,0 +1,39 @@
+#pragma once
+// Path texts keep their DOS form ("C:\VANTOLIS\", "A:\") wherever the
+// programs compute with them; they become host paths only when a file is
+// opened, through this one mapping.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/host_config.h"
+
+namespace vantolis {
+
+class PathMap {
+ public:
+  PathMap() = default;
+  explicit PathMap(HostConfig config, std::string home_dir = {})
+      : config_(std::move(config)), home_(std::move(home_dir)) {}
+
+  // "\" becomes "/"; a leading "X:" becomes drive X's directory (nothing when
+  // the drive is unmapped); "/..." is a host path; "~/..." lies in the user's
+  // home; anything else is relative to the current directory.
+  [[nodiscard]] std::optional<std::string> ToHost(std::string_view dos_path) const;
+
+  [[nodiscard]] const HostConfig& config() const { return config_; }
+
+ private:
+  HostConfig config_;
+  std::string home_;
+};
+
+// The home directory of the user running the program, from the password
+// database (not the environment).
+std::string HomeDirectoryOfUser();
+
+// The directory of the running executable, from /proc/self/exe, ending in "/".
+std::string ExecutableDirectory();
+
+}  // namespace vantolis

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the demo need.
+set -euo pipefail
+packages=(
+  build-essential cmake g++ clang clang-format clang-tidy libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libncurses-dev libsdl2-dev libpng-dev libsixel-dev
+  libtoml11-dev libeigen3-dev hershey-fonts-data
+  tmux xvfb xdotool imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,0 +1,59 @@
+#include "common/line_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/text_writer.h"
+
+namespace vantolis {
+namespace {
+
+TEST(LineReader, EndsLinesAtCrLfCrOrLfAndStopsAtCtrlZ) {
+  LineReader r(std::string("a\r\nb\rc\nd\r\n\r\ne\x1a" "f\r\n", 18));
+  EXPECT_EQ(r.ReadLine(), "a");
+  EXPECT_EQ(r.ReadLine(), "b");
+  EXPECT_EQ(r.ReadLine(), "c");
+  EXPECT_EQ(r.ReadLine(), "d");
+  EXPECT_EQ(r.ReadLine(), "");
+  EXPECT_EQ(r.ReadLine(), "e");
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.ReadLine(), "");  // past the end: empty lines
+}
+
+TEST(LineReader, KeepsBytesAndBoundsLongLines) {
+  using namespace std::string_literals;
+  const std::string bytes = std::string(300, 'x') + "\r\nsecond\0\xE9\n"s;
+  LineReader r(bytes, 255);
+  EXPECT_EQ(r.ReadLine(), std::string(255, 'x'));
+  EXPECT_EQ(r.ReadLine(), std::string("second\0\xE9", 8));
+}
+
+TEST(LineReader, AFileWithoutFinalLineEndOrOfZeroBytes) {
+  LineReader r("last");
+  EXPECT_EQ(r.ReadLine(), "last");
+  EXPECT_TRUE(r.AtEnd());
+  LineReader empty("");
+  EXPECT_TRUE(empty.AtEnd());
+  EXPECT_EQ(empty.ReadLine(), "");
+}
+
+TEST(TextWriter, ReplacesAtomicallyAndAppends) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vantolis-writer-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "f.txt").string();
+  ASSERT_TRUE(ReplaceFileAtomically(path, JoinCrLfLines({"one", "two"})).ok);
+  EXPECT_EQ(*ReadFileBytes(path), "one\r\ntwo\r\n");
+  ASSERT_TRUE(AppendAndFlush(path, "three\r\n").ok);
+  EXPECT_EQ(*ReadFileBytes(path), "one\r\ntwo\r\nthree\r\n");
+  EXPECT_FALSE(ReplaceFileAtomically((dir / "missing" / "f.txt").string(), "x").ok);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 1U);  // no temporary left behind
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vantolis

@@ -1,0 +1,31 @@
+#pragma once
+// The flags every Part consults to know where the run stands, and FatalEnd,
+// the one way a failure ends the run.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantolis {
+
+struct RunState {
+  bool QuitRequested = false;
+  bool MousePresent = false;
+  bool FirstPass = false;
+  std::uint8_t MenuItem = 1;
+  std::uint8_t MenuCommand = 0;
+  std::uint8_t MenuChoice = 0;
+  std::uint8_t MenuEntry = 0;
+  bool ClickedOpen = false;
+  std::uint8_t SavedTextMode = 3;
+  std::string SavedDirectory;  // host path of the directory current at start
+};
+
+struct Tutor;
+
+// Sets QuitRequested, shows the message and "Program now ends; press Enter to
+// continue." on a cleared black screen, waits for Enter and returns. Callers
+// return at once afterwards.
+void FatalEnd(Tutor& tutor, std::string_view message);
+
+}  // namespace vantolis

@@ -1,0 +1,61 @@
+#include "tutor/startup/settings.h"
+
+#include "common/line_reader.h"
+#include "common/number_rule.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+
+void NormaliseUserFileDir(Settings& s) {
+  std::string dir = s.UserFileDir.str();
+  while (!dir.empty() && dir.back() == ' ') dir.pop_back();
+  if (dir.empty()) {
+    s.UserFileDir = s.ProgramDir.view();
+    return;
+  }
+  if (dir.size() == 1) dir.push_back(':');
+  s.UserFileDir = dir;
+  const char last = s.UserFileDir.str().back();
+  if (s.UserFileDir.size() >= 2 && last != '\\' && last != '/') {
+    const bool host_path = dir.front() == '/' || dir.rfind("~/", 0) == 0;
+    s.UserFileDir.Append(host_path ? '/' : '\\');
+  }
+}
+
+void ParseSettingsLines(Settings& s, const std::string& file_bytes) {
+  LineReader lines(file_bytes);
+  for (int number = 1; number <= 31; ++number) {
+    const std::string line = lines.ReadLine();
+    switch (number) {
+      case 4: s.UserFileDir = line; break;
+      case 6: s.Group1LastUnknown = Low16(ParseNumber(line)); break;
+      case 8: s.Group2LastUnknown = Low8(ParseNumber(line)); break;
+      case 10: s.Group3LastUnknown = Low8(ParseNumber(line)); break;
+      case 12: s.ShowUnknownIds = line == "TRUE"; break;
+      case 16: s.ResultHelpLevel = Low8(ParseNumber(line)); break;
+      case 18: s.MenuHelpLevel = Low8(ParseNumber(line)); break;
+      case 22: s.TestsBeforeDerivatives = line == "TRUE"; break;
+      case 24: s.DerivativesBeforeName = line == "TRUE"; break;
+      case 26: s.PrinterPort = line == "LPT1" ? 1 : line == "LPT2" ? 2 : 0; break;
+      case 29:
+        s.GraphicsPrinter = (line == "EP8" || line == "EP24" || line == "HP") ? line : "";
+        break;
+      case 31: s.AllowUserRestart = line == "TRUE"; break;
+      default: break;
+    }
+  }
+  NormaliseUserFileDir(s);
+}
+
+void ReadSettings(Tutor& tutor) {
+  const std::string dos_path = tutor.settings.ProgramDir.str() + "vantolis.ini";
+  const auto host_path = tutor.HostPath(dos_path);
+  const auto bytes = host_path ? ReadFileBytes(*host_path) : std::nullopt;
+  if (!bytes) {
+    FatalEnd(tutor, "File vantolis.ini is not in the Vantolis directory");
+    return;
+  }
+  ParseSettingsLines(tutor.settings, *bytes);
+}
+
+}  // namespace vantolis

@@ -1,0 +1,52 @@
+#pragma once
+// The tutor's run: its global records (filled at start-up, read or changed by
+// the Parts) and the host services the Parts reach. One Tutor lives for the
+// whole run; tests build their own over a scripted presenter.
+
+#include "common/clock.h"
+#include "common/console.h"
+#include "host/host_paths.h"
+#include "tutor/graphics/graphics_surface.h"
+#include "tutor/graphics/mouse.h"
+#include "tutor/graphics/printers.h"
+#include "tutor/rules/unknown_data.h"
+#include "tutor/startup/catalogue.h"
+#include "tutor/startup/run_state.h"
+#include "tutor/startup/settings.h"
+#include "tutor/startup/user_progress.h"
+
+namespace vantolis {
+
+struct TutorHost {
+  ConsolePresenter& presenter;
+  Clock& clock;
+  RandomSource& random;
+  PathMap paths;
+  // The directory of the executable as a host path, ending in "/".
+  std::string executable_dir;
+};
+
+struct Tutor {
+  explicit Tutor(TutorHost& h) : host(h), console(h.presenter), mouse(h.presenter),
+                                 graphics(h.presenter) {}
+
+  TutorHost& host;
+  Console console;
+  Mouse mouse;
+  GraphicsSurface graphics;
+  Printers printers;
+
+  Settings settings;
+  RunState run;
+  Catalogue catalogue;
+  UserProgress progress;
+  UnknownData unknown;
+
+  // Opens nothing itself: the host path of a file named in DOS form, or
+  // nothing when it names no place on this host (an unmapped drive).
+  [[nodiscard]] std::optional<std::string> HostPath(std::string_view dos_path) const {
+    return host.paths.ToHost(dos_path);
+  }
+};
+
+}  // namespace vantolis
