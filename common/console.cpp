@@ -35,7 +35,9 @@ void Console::ClearWindow() {
   screen_.cursor_row = top_;
 }
 
-void Console::ClearToLineEnd() { BlankRow(screen_.cursor_row, screen_.cursor_col); }
+void Console::ClearToLineEnd() {
+  BlankRow(screen_.cursor_row, screen_.cursor_col);
+}
 
 void Console::DeleteLine() {
   for (int row = screen_.cursor_row; row < bottom_; ++row) {
@@ -81,7 +83,9 @@ void Console::WriteText(std::string_view text) {
   for (const char c : text) WriteChar(static_cast<std::uint8_t>(c));
 }
 
-void Console::EndLine() { NextLine(); }
+void Console::EndLine() {
+  NextLine();
+}
 
 void Console::Pause(int ms) {
   presenter_.PresentText(screen_);

@@ -50,8 +50,7 @@ std::optional<std::string> ReadFileBytes(const std::string& host_path, std::size
   return bytes;
 }
 
-std::optional<LineReader> OpenTextFile(const std::string& host_path,
-                                       std::size_t max_line_length) {
+std::optional<LineReader> OpenTextFile(const std::string& host_path, std::size_t max_line_length) {
   auto bytes = ReadFileBytes(host_path);
   if (!bytes) return std::nullopt;
   return LineReader(std::move(*bytes), max_line_length);

@@ -38,7 +38,7 @@ std::optional<std::string> ReadFileBytes(const std::string& host_path,
                                          std::size_t max_bytes = kMaxTextFileBytes);
 
 // Opens a text file for reading line by line; nothing when it cannot be opened.
-std::optional<LineReader> OpenTextFile(const std::string& host_path,
-                                       std::size_t max_line_length = LineReader::kDefaultMaxLineLength);
+std::optional<LineReader> OpenTextFile(
+    const std::string& host_path, std::size_t max_line_length = LineReader::kDefaultMaxLineLength);
 
 }  // namespace vantolis

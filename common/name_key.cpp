@@ -4,13 +4,16 @@
 
 namespace vantolis {
 
-std::string_view NameKey() { return kConfiguredNameKey; }
+std::string_view NameKey() {
+  return kConfiguredNameKey;
+}
 
 std::string ScrambleName(std::string_view plain, std::string_view key) {
   std::string out(plain);
   for (std::size_t i = 1; i <= out.size() && i <= key.size(); ++i) {
     const unsigned value = static_cast<unsigned char>(out[i - 1]) +
-                           static_cast<unsigned char>(key[i - 1]) + 256U - static_cast<unsigned>(i % 7);
+                           static_cast<unsigned char>(key[i - 1]) + 256U -
+                           static_cast<unsigned>(i % 7);
     out[i - 1] = static_cast<char>(value & 0xFFU);
   }
   return out;

@@ -20,8 +20,12 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-[[nodiscard]] constexpr std::uint8_t Foreground(std::uint8_t attr) { return attr & 0x0F; }
-[[nodiscard]] constexpr std::uint8_t Background(std::uint8_t attr) { return (attr >> 4) & 0x07; }
+[[nodiscard]] constexpr std::uint8_t Foreground(std::uint8_t attr) {
+  return attr & 0x0F;
+}
+[[nodiscard]] constexpr std::uint8_t Background(std::uint8_t attr) {
+  return (attr >> 4) & 0x07;
+}
 
 struct TextScreen {
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells{};

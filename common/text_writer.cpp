@@ -10,7 +10,9 @@
 namespace vantolis {
 namespace {
 
-WriteResult Failure() { return {false, std::strerror(errno)}; }
+WriteResult Failure() {
+  return {false, std::strerror(errno)};
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

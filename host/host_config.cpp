@@ -21,7 +21,8 @@ HostConfig ParseHostConfig(std::string_view text) {
     const std::string raw = lines.ReadLine();
     ++number;
     std::string_view line = raw;
-    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
     line = Trim(line);
     if (line.empty()) continue;
     const auto eq = line.find('=');

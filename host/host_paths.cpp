@@ -14,7 +14,8 @@ std::optional<std::string> PathMap::ToHost(std::string_view dos_path) const {
   }
   if (path.size() >= 2 && path[1] == ':') {
     const char letter = path[0];
-    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return std::nullopt;
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
+      return std::nullopt;
     const auto& dir = config_.drives[static_cast<std::size_t>((letter & ~0x20) - 'A')];
     if (!dir) return std::nullopt;
     std::string rest = path.substr(2);

@@ -27,8 +27,8 @@ struct TutorHost {
 };
 
 struct Tutor {
-  explicit Tutor(TutorHost& h) : host(h), console(h.presenter), mouse(h.presenter),
-                                 graphics(h.presenter) {}
+  explicit Tutor(TutorHost& h)
+      : host(h), console(h.presenter), mouse(h.presenter), graphics(h.presenter) {}
 
   TutorHost& host;
   Console console;

@@ -11,7 +11,10 @@ namespace vantolis {
 namespace {
 
 TEST(LineReader, EndsLinesAtCrLfCrOrLfAndStopsAtCtrlZ) {
-  LineReader r(std::string("a\r\nb\rc\nd\r\n\r\ne\x1a" "f\r\n", 18));
+  LineReader r(
+      std::string("a\r\nb\rc\nd\r\n\r\ne\x1a"
+                  "f\r\n",
+                  18));
   EXPECT_EQ(r.ReadLine(), "a");
   EXPECT_EQ(r.ReadLine(), "b");
   EXPECT_EQ(r.ReadLine(), "c");
@@ -40,8 +43,8 @@ TEST(LineReader, AFileWithoutFinalLineEndOrOfZeroBytes) {
 }
 
 TEST(TextWriter, ReplacesAtomicallyAndAppends) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("vantolis-writer-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("vantolis-writer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "f.txt").string();
   ASSERT_TRUE(ReplaceFileAtomically(path, JoinCrLfLines({"one", "two"})).ok);

@@ -27,21 +27,44 @@ void ParseSettingsLines(Settings& s, const std::string& file_bytes) {
   for (int number = 1; number <= 31; ++number) {
     const std::string line = lines.ReadLine();
     switch (number) {
-      case 4: s.UserFileDir = line; break;
-      case 6: s.Group1LastUnknown = Low16(ParseNumber(line)); break;
-      case 8: s.Group2LastUnknown = Low8(ParseNumber(line)); break;
-      case 10: s.Group3LastUnknown = Low8(ParseNumber(line)); break;
-      case 12: s.ShowUnknownIds = line == "TRUE"; break;
-      case 16: s.ResultHelpLevel = Low8(ParseNumber(line)); break;
-      case 18: s.MenuHelpLevel = Low8(ParseNumber(line)); break;
-      case 22: s.TestsBeforeDerivatives = line == "TRUE"; break;
-      case 24: s.DerivativesBeforeName = line == "TRUE"; break;
-      case 26: s.PrinterPort = line == "LPT1" ? 1 : line == "LPT2" ? 2 : 0; break;
+      case 4:
+        s.UserFileDir = line;
+        break;
+      case 6:
+        s.Group1LastUnknown = Low16(ParseNumber(line));
+        break;
+      case 8:
+        s.Group2LastUnknown = Low8(ParseNumber(line));
+        break;
+      case 10:
+        s.Group3LastUnknown = Low8(ParseNumber(line));
+        break;
+      case 12:
+        s.ShowUnknownIds = line == "TRUE";
+        break;
+      case 16:
+        s.ResultHelpLevel = Low8(ParseNumber(line));
+        break;
+      case 18:
+        s.MenuHelpLevel = Low8(ParseNumber(line));
+        break;
+      case 22:
+        s.TestsBeforeDerivatives = line == "TRUE";
+        break;
+      case 24:
+        s.DerivativesBeforeName = line == "TRUE";
+        break;
+      case 26:
+        s.PrinterPort = line == "LPT1" ? 1 : line == "LPT2" ? 2 : 0;
+        break;
       case 29:
         s.GraphicsPrinter = (line == "EP8" || line == "EP24" || line == "HP") ? line : "";
         break;
-      case 31: s.AllowUserRestart = line == "TRUE"; break;
-      default: break;
+      case 31:
+        s.AllowUserRestart = line == "TRUE";
+        break;
+      default:
+        break;
     }
   }
   NormaliseUserFileDir(s);

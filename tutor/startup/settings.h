@@ -8,8 +8,8 @@
 namespace vantolis {
 
 struct Settings {
-  BoundedText ProgramDir{255};   // the tutor's own directory, ending with a separator
-  BoundedText UserFileDir{40};   // where user.txt and unksdone.txt lie
+  BoundedText ProgramDir{255};  // the tutor's own directory, ending with a separator
+  BoundedText UserFileDir{40};  // where user.txt and unksdone.txt lie
   std::int16_t Group1LastUnknown = 0;
   std::int8_t Group2LastUnknown = 0;
   std::int8_t Group3LastUnknown = 0;
