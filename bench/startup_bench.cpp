@@ -1,0 +1,43 @@
+// Start-up to the first screen, through the scripted presenter: the tutor in
+// a program directory without vantolis.ini, up to the message it shows.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/scripted_presenter.h"
+#include "tutor/startup/main_sequence.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+namespace {
+
+struct FixedClock : Clock {
+  LocalTime Now() override { return {}; }
+};
+struct NoRandom : RandomSource {
+  int Below(int) override { return 0; }
+};
+
+void BM_StartUpToFirstScreen(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vantolis-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  FixedClock clock;
+  NoRandom random;
+  for (auto _ : state) {
+    ScriptedPresenter presenter;
+    presenter.Enter();
+    TutorHost host{presenter, clock, random, PathMap{}, dir.string() + "/"};
+    Tutor tutor(host);
+    tutor.settings.ProgramDir = dir.string() + "/";
+    benchmark::DoNotOptimize(RunMainSequence(tutor));
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartUpToFirstScreen);
+
+}  // namespace
+}  // namespace vantolis
+
+BENCHMARK_MAIN();
