@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "common/console.h"
+#include "common/file_lock.h"
 #include "host/host_paths.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/mouse.h"
@@ -41,6 +42,9 @@ struct Tutor {
   Catalogue catalogue;
   UserProgress progress;
   UnknownData unknown;
+  RunClock run_clock;
+  // The advisory lock on user.txt, held from LoadProgress to the end of the run.
+  FileLock progress_lock;
 
   // Opens nothing itself: the host path of a file named in DOS form, or
   // nothing when it names no place on this host (an unmapped drive).

@@ -1,16 +1,55 @@
 #pragma once
-// The mouse driver interface over the host's pointer. (Filled in by the mouse Part.)
+// The mouse driver interface over the host's pointer. Coordinates are the
+// driver's: 8 units per text cell (column = x / 8 + 1, row = y / 8 + 1),
+// pixels in graphics mode; buttons are bits (1 left, 2 right). The host's
+// HasMouse() stands for an installed driver.
 
 #include "common/console_presenter.h"
 
 namespace vantolis {
 
+struct RunState;
+
 class Mouse {
  public:
   explicit Mouse(ConsolePresenter& presenter) : presenter_(presenter) {}
 
+  // Whether a driver is installed at all; once, before start-up.
+  void DetectMouseDriver();
+  [[nodiscard]] bool MouseDriverInstalled() const { return driver_installed_; }
+
+  // Resets the driver (pointer hidden) and reports whether a mouse answered,
+  // with its number of buttons (0 when none). No driver: false, untouched.
+  bool ResetMouse(int& buttons);
+  // MousePresent := ResetMouse; once, in start-up.
+  void DetectMouse(RunState& run);
+
+  // The calls below are made only while MousePresent is true.
+  // The pointer is shown when every hide has been matched by a show, as the
+  // driver counts them; a reset leaves it hidden.
+  void ShowMousePointer();
+  void HideMousePointer();
+  // The pointer's position and buttons now (waits briefly for host input, so
+  // that polling loops do not spin).
+  void ReadMouse(int& x, int& y, int& buttons);
+  MouseReport ReadMouse();
+  // Where the host cannot warp the pointer, the place is remembered and
+  // reported until the pointer really moves.
+  void PlaceMousePointer(int x, int y);
+  // Reads the mouse until no button is down.
+  void WaitMouseRelease();
+
+  // The cell of a driver position in text mode (1-based).
+  [[nodiscard]] static constexpr int ColumnOf(int x) { return x / kUnitsPerCell + 1; }
+  [[nodiscard]] static constexpr int RowOf(int y) { return y / kUnitsPerCell + 1; }
+  static constexpr int kUnitsPerCell = 8;
+  // How long one read waits for host input.
+  static constexpr int kPollWait_ms = 10;
+
  private:
   ConsolePresenter& presenter_;
+  bool driver_installed_ = false;
+  int hide_count_ = 1;  // the driver starts with the pointer hidden
 };
 
 }  // namespace vantolis

@@ -1,8 +1,64 @@
 #pragma once
-// The current unknown's data, from unkNN.txt. (Filled in by the unknown reader.)
+// The current unknown's data, read from ProgramDir + "unkNN.txt" by
+// LoadUnknown each time a new current unknown begins; nothing else writes it.
+// Tables are indexed from 1 (an index outside a table reads as an empty text).
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/bounded_text.h"
+#include "common/indexed_table.h"
 
 namespace vantolis {
 
-struct UnknownData {};
+inline constexpr int kUnknownResultItems = 60;  // items 1..60; spectra are 2, 3, 8, 15
+inline constexpr int kMaxDerivatives = 8;
+inline constexpr int kMaxAcceptedNames = 8;
+inline constexpr int kMaxPossible = 8;
+inline constexpr std::size_t kMaxAcceptedNameLength = 57;  // the length of NameKey
+
+inline constexpr int kProtonItem = 2;
+inline constexpr int kMassItem = 3;
+inline constexpr int kInfraredItem = 8;
+inline constexpr int kCarbonItem = 15;
+
+struct UnknownData {
+  std::uint8_t Group = 1;  // 1: unknowns below 30, 2: 30 to 59, 3: 60 and above
+
+  IndexedTable<BoundedText, 1, kUnknownResultItems> ResultText{BoundedText(80)};
+  IndexedTable<BoundedText, 1, kUnknownResultItems> Precludes{
+      BoundedText(60)};  // ItemList, "#" none
+  IndexedTable<BoundedText, 1, kUnknownResultItems> ResultHelp{BoundedText(80)};
+
+  IndexedTable<BoundedText, 1, 4> ProtonData{BoundedText(255)};    // item 2
+  BoundedText MassData{80};                                        // item 3
+  IndexedTable<BoundedText, 1, 2> InfraredData{BoundedText(255)};  // item 8
+  BoundedText CarbonData{60};                                      // item 15
+
+  BoundedText Description{50};
+  BoundedText EssentialAll{80};    // ItemList
+  BoundedText EssentialOneOf{80};  // ItemList
+  BoundedText Derivatives{80};     // ItemList of items 61..99, at most 8
+  IndexedTable<BoundedText, 1, kMaxDerivatives> DerivativeResult{BoundedText(70)};
+
+  std::int8_t AcceptedNameCount = 0;  // 0 or less: none
+  // Unscrambled, in capital letters, compared exactly with the student's entry.
+  IndexedTable<BoundedText, 1, kMaxAcceptedNames> AcceptedName{BoundedText(60)};
+
+  BoundedText ClassText{80};
+  std::int8_t PossibleCount = 0;  // 0 or less: none
+  IndexedTable<BoundedText, 1, kMaxPossible> Possible{BoundedText(60)};
+};
+
+// The unknown group of an unknown number (signed comparisons).
+[[nodiscard]] constexpr std::uint8_t UnknownGroup(int unknown_number) {
+  return unknown_number < 30 ? 1 : unknown_number < 60 ? 2 : 3;
+}
+
+// ItemList: concatenated two-digit item numbers. The count of pairs (a text
+// shorter than two characters holds none) and the k-th number (from 1) by the
+// number rule; 0 for k outside the list or a pair that is not a number.
+[[nodiscard]] int ItemListCount(std::string_view list);
+[[nodiscard]] int ItemListNumber(std::string_view list, int k);
 
 }  // namespace vantolis

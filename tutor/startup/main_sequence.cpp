@@ -2,6 +2,12 @@
 
 #include <unistd.h>
 
+#include "tutor/graphics/mouse.h"
+#include "tutor/rules/load_unknown.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/startup/catalogue.h"
+#include "tutor/startup/progress_file.h"
+#include "tutor/startup/run_clock.h"
 #include "tutor/tutor.h"
 
 namespace vantolis {
@@ -10,7 +16,7 @@ namespace {
 // Shutdown: the normal cursor, graphics closed, the saved text mode and the
 // directory that was current at start made current again.
 void Shutdown(Tutor& tutor) {
-  tutor.console.SetCursorShape(CursorShape::kNormal);
+  NormalCursor(tutor);
   // EndGraphics(tutor);                       -- graphics
   tutor.console.SetTextMode(tutor.run.SavedTextMode);
   if (!tutor.run.SavedDirectory.empty()) (void)::chdir(tutor.run.SavedDirectory.c_str());
@@ -20,7 +26,8 @@ void Shutdown(Tutor& tutor) {
 
 int RunMainSequence(Tutor& tutor) {
   RunState& run = tutor.run;
-  // Before step 1: DetectMouseDriver(tutor); BindTextPrinter(tutor);   -- mouse, printing
+  tutor.mouse.DetectMouseDriver();
+  // Before step 1: BindTextPrinter(tutor);   -- printing
   run.QuitRequested = false;
   run.SavedTextMode = static_cast<std::uint8_t>(tutor.console.TextMode());
   tutor.console.SetTextMode(3);
@@ -29,19 +36,25 @@ int RunMainSequence(Tutor& tutor) {
   if (run.QuitRequested) return 0;
 
   // Graphics preparation (exit code 1 on failure): RegisterGraphics, StartGraphics.
-  // LoadCatalogue(tutor);                     -- catalogue
-  // LoadProgress(tutor);                      -- progress file
+  // The progress file is read even when the catalogue failed, so that both
+  // messages are seen in turn.
+  LoadCatalogue(tutor);
+  LoadProgress(tutor);
   // if (PrinterPort is 1 or 2) SelectTextPrinterPort(tutor);    -- printing
   if (run.QuitRequested) return 0;
 
-  // DetectMouse(tutor);                       -- mouse
-  // StartRunClock(tutor);                     -- progress file
-  // WelcomeScreen(tutor); WaitMouseRelease    -- graphics, mouse
-  tutor.console.SetCursorShape(CursorShape::kHidden);
+  tutor.mouse.DetectMouse(run);
+  StartRunClock(tutor);
+  // WelcomeScreen(tutor);                     -- graphics
+  // The click that closed the welcome screen must not reach the next one.
+  if (run.MousePresent) tutor.mouse.WaitMouseRelease();
+  HideCursor(tutor);
   // IntroduceNewStudent(tutor);               -- student flow
   // if AssignedUnknowns empty: OfferMoreUnknowns(tutor);
-  // if AssignedUnknowns not empty: LoadUnknown; unless quit: ShowUnknownStatus,
-  //   FirstPass := true, MainLoop(tutor).
+  if (!tutor.progress.AssignedUnknowns.empty()) {
+    LoadUnknown(tutor);
+    // Unless quit: ShowUnknownStatus, FirstPass := true, MainLoop(tutor).
+  }
 
   Shutdown(tutor);
   return 0;

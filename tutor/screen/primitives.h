@@ -1,0 +1,49 @@
+#pragma once
+// The small pieces every text screen of the tutor is built from: the error
+// beep, a one-shot poll for a key or a button, the prompt that waits for
+// either, the message box of screen rows 17 to 21, the framed input field and
+// the three cursor shapes. They keep no state; when MousePresent is false they
+// never touch the mouse.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantolis {
+
+struct Tutor;
+
+// 400 Hz 40 ms, 200 Hz 50 ms, 400 Hz 40 ms, 100 Hz 50 ms, then silence.
+void ErrorBeep(Tutor& tutor);
+
+// Never waits long: a waiting keystroke is taken and dropped (true); else,
+// with a mouse, true when a button is down; else false.
+bool KeyOrButton(Tutor& tutor);
+
+// The prompt at the window-relative (column, row) in light red, waiting for
+// a key or a button: "Press any key or button to continue." with a mouse,
+// "Press any key to continue." ten columns further on without. Leaves the
+// text colour at 12.
+void PressAnyKey(Tutor& tutor, int column, int row);
+
+// Shows a text of up to 255 characters word-wrapped in the message area,
+// rows 17 to 21, and waits for a key or a button; the area is blanked
+// afterwards. Leaves the window at rows 17 to 21, text colour 12 and
+// background 0.
+void MessageBox(Tutor& tutor, std::string_view text);
+
+enum class LettersOnly : std::uint8_t { kNo, kYes };
+
+// Draws a double-line frame around the window-relative input area at
+// (column, row) and reads at most `max_length` accepted characters: letters
+// and "-" always; with LettersOnly::kNo also space, "(", ")", "," and digits.
+// Backspace removes the last one; any other key beeps. Enter ends the input,
+// and so does a full field at once.
+std::string InputField(Tutor& tutor, int column, int row, int max_length, LettersOnly letters_only);
+
+// The three cursor shapes: a thin line, the whole cell, none.
+void NormalCursor(Tutor& tutor);
+void BlockCursor(Tutor& tutor);
+void HideCursor(Tutor& tutor);
+
+}  // namespace vantolis
