@@ -6,6 +6,7 @@
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/file_lock.h"
+#include "common/printer_port.h"
 #include "host/host_paths.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/mouse.h"
@@ -25,6 +26,8 @@ struct TutorHost {
   PathMap paths;
   // The directory of the executable as a host path, ending in "/".
   std::string executable_dir;
+  // LPT1 and LPT2; without targets no printer is ever ready.
+  PrinterPorts printer_ports{};
 };
 
 struct Tutor {
@@ -35,7 +38,7 @@ struct Tutor {
   Console console;
   Mouse mouse;
   GraphicsSurface graphics;
-  Printers printers;
+  Printers printers{host.printer_ports};
 
   Settings settings;
   RunState run;

@@ -10,6 +10,9 @@ class GraphicsSurface {
  public:
   explicit GraphicsSurface(ConsolePresenter& presenter) : presenter_(presenter) {}
 
+  // The whole framebuffer, in screen coordinates.
+  [[nodiscard]] const IndexedImage& image() const { return image_; }
+
  private:
   ConsolePresenter& presenter_;
   IndexedImage image_{};

@@ -1,0 +1,29 @@
+#pragma once
+// A tutor over a scripted console and two scripted printer ports.
+
+#include "host/printer_scripted.h"
+#include "host/scripted_presenter.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+
+struct PrintingTutor {
+  struct FixedClock : Clock {
+    LocalTime Now() override { return {}; }
+  };
+  struct NoRandom : RandomSource {
+    int Below(int) override { return 0; }
+  };
+
+  PrintingTutor() { tutor.printers.text.Bind(1); }
+
+  ScriptedPresenter presenter;
+  FixedClock clock;
+  NoRandom random;
+  ScriptedPrinterPort lpt1;
+  ScriptedPrinterPort lpt2;
+  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/", PrinterPorts{&lpt1, &lpt2}};
+  Tutor tutor{host};
+};
+
+}  // namespace vantolis

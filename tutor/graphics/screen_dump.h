@@ -1,0 +1,45 @@
+#pragma once
+// Printing the graphics screen: a LaserJet raster image or Epson bit-image
+// bands, sent through DumpChannel, and the box that says the printer failed.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "common/indexed_image.h"
+#include "tutor/graphics/printers.h"
+
+namespace vantolis {
+
+struct Tutor;
+
+enum class PrintOutcome : std::uint8_t {
+  kPrinted,
+  kNotReady,       // busy, off or unable to take the test line end: nothing sent
+  kFailedMidDump,  // the printer stopped taking bytes, or the spooler refused the job
+};
+
+// Prints the graphics screen on the port (1 LPT1, 2 LPT2) in the language of
+// the printer type ("HP", "EP8", "EP24"; any other type sends only the
+// readiness test's line end). A printer that is not ready, or that fails in
+// the middle of the dump, gets the "printer problem" box over the picture.
+PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type);
+// The same with the configured PrinterPort and GraphicsPrinter.
+PrintOutcome PrintScreen(Tutor& tutor);
+
+// The LaserJet dump of a picture w pixels wide (rows 0 to 331, each twice).
+// Stops at the first write that fails and answers its error.
+IoResult HpDump(DumpChannel& channel, const IndexedImage& picture, int width_px = kGraphicsWidth);
+
+// The Epson dump (rows 0 to 330 in 42 bands of 8) with the mode command that
+// opens each band: ESC "*" 1 for 8-pin, ESC "L" for 24-pin printers.
+IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
+                   std::span<const std::uint8_t> mode_command, int width_px = kGraphicsWidth);
+
+inline constexpr std::uint8_t kEpson8PinMode[] = {27, '*', 1};
+inline constexpr std::uint8_t kEpson24PinMode[] = {27, 'L'};
+
+// The blue "printer problem" box over the current picture.
+void PrinterProblemBox(Tutor& tutor);
+
+}  // namespace vantolis
