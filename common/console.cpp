@@ -87,14 +87,24 @@ void Console::EndLine() {
   NextLine();
 }
 
+void Console::Present() {
+  if (display_ == DisplayMode::kText) presenter_.PresentText(screen_);
+}
+
+void Console::BlankScreen() {
+  for (auto& row : screen_.cells) row.fill(Cell{});
+  screen_.cursor_col = left_;
+  screen_.cursor_row = top_;
+}
+
 void Console::Pause(int ms) {
-  presenter_.PresentText(screen_);
+  Present();
   presenter_.Sleep(ms);
 }
 
 bool Console::KeyWaiting() {
   if (pending_scan_) return true;
-  presenter_.PresentText(screen_);
+  Present();
   return presenter_.WaitForInput(kPollWait_ms);
 }
 
@@ -104,7 +114,7 @@ std::uint8_t Console::ReadKeyCode() {
     pending_scan_.reset();
     return scan;
   }
-  presenter_.PresentText(screen_);
+  Present();
   for (;;) {
     if (auto key = presenter_.TakeKey()) {
       if (key->ch == 0) pending_scan_ = key->scan;

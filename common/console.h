@@ -58,8 +58,17 @@ class Console {
 
   void SetCursorShape(CursorShape shape) { screen_.cursor_shape = shape; }
 
-  // Shows the screen now (the console also does so before every wait).
-  void Present() { presenter_.PresentText(screen_); }
+  // Shows the screen now (the console also does so before every wait). While
+  // the display shows a graphics picture the text screen is not shown.
+  void Present();
+  // Whether the display shows the text screen or a graphics picture; the
+  // graphics surface switches it when a picture starts and ends.
+  void SetDisplayMode(DisplayMode mode) { display_ = mode; }
+  [[nodiscard]] DisplayMode display_mode() const { return display_; }
+  // The whole screen blank (grey on black), as a video mode switch leaves it;
+  // the window and the colours are kept, the cursor goes to the window's
+  // top-left corner.
+  void BlankScreen();
 
   [[nodiscard]] const TextScreen& screen() const { return screen_; }
   [[nodiscard]] ConsolePresenter& presenter() { return presenter_; }
@@ -84,6 +93,7 @@ class Console {
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;
   std::optional<std::uint8_t> pending_scan_;
+  DisplayMode display_ = DisplayMode::kText;
 };
 
 }  // namespace vantolis

@@ -32,7 +32,7 @@ struct TutorHost {
 
 struct Tutor {
   explicit Tutor(TutorHost& h)
-      : host(h), console(h.presenter), mouse(h.presenter), graphics(h.presenter) {}
+      : host(h), console(h.presenter), mouse(h.presenter), graphics(console) {}
 
   TutorHost& host;
   Console console;
@@ -48,6 +48,9 @@ struct Tutor {
   RunClock run_clock;
   // The advisory lock on user.txt, held from LoadProgress to the end of the run.
   FileLock progress_lock;
+  // The welcome screen's prompt is showing: the prompt under a picture reads
+  // it for its wording and whether F2 acts. Cleared by every spectrum plot.
+  bool WelcomeMode = false;
 
   // Opens nothing itself: the host path of a file named in DOS form, or
   // nothing when it names no place on this host (an unmapped drive).

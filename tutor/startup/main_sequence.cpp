@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "tutor/graphics/graphics_mode.h"
 #include "tutor/graphics/mouse.h"
 #include "tutor/rules/load_unknown.h"
 #include "tutor/screen/primitives.h"
@@ -17,7 +18,7 @@ namespace {
 // directory that was current at start made current again.
 void Shutdown(Tutor& tutor) {
   NormalCursor(tutor);
-  // EndGraphics(tutor);                       -- graphics
+  EndGraphics(tutor);
   tutor.console.SetTextMode(tutor.run.SavedTextMode);
   if (!tutor.run.SavedDirectory.empty()) (void)::chdir(tutor.run.SavedDirectory.c_str());
 }
@@ -35,7 +36,12 @@ int RunMainSequence(Tutor& tutor) {
   ReadSettings(tutor);
   if (run.QuitRequested) return 0;
 
-  // Graphics preparation (exit code 1 on failure): RegisterGraphics, StartGraphics.
+  // Graphics preparation: a failure leaves its message on the text screen and
+  // ends the run with exit code 1.
+  if (!RegisterGraphics(tutor) || !StartGraphics(tutor)) {
+    tutor.console.Present();
+    return 1;
+  }
   // The progress file is read even when the catalogue failed, so that both
   // messages are seen in turn.
   LoadCatalogue(tutor);
@@ -45,7 +51,8 @@ int RunMainSequence(Tutor& tutor) {
 
   tutor.mouse.DetectMouse(run);
   StartRunClock(tutor);
-  // WelcomeScreen(tutor);                     -- graphics
+  WelcomeScreen(tutor, tutor.progress.StudentName.view(), kVersionLine, run.MousePresent,
+                tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter.view());
   // The click that closed the welcome screen must not reach the next one.
   if (run.MousePresent) tutor.mouse.WaitMouseRelease();
   HideCursor(tutor);

@@ -1,0 +1,60 @@
+// Whole pictures, pixel for pixel, against golden PNG files that a person has
+// looked at: the welcome screen and each spectrum of the fixture unknown, as
+// the student sees them under their prompt.
+
+#include <gtest/gtest.h>
+
+#include "tests/graphics/graphics_fixture.h"
+#include "tutor/graphics/spectra.h"
+
+namespace vantolis::testing_graphics {
+namespace {
+
+PromptOptions PlotOptions() {
+  return PromptOptions{"Help about this spectrum.", false, 0, ""};
+}
+
+TEST(GoldenPictures, WelcomeScreenForANewAndAReturningStudent) {
+  for (const auto& [name, golden] :
+       {std::pair{"", "welcome_new"}, std::pair{"Anna", "welcome_anna"}}) {
+    SCOPED_TRACE(golden);
+    TutorRig rig(/*has_mouse=*/true);
+    rig.presenter.Key(' ');
+    WelcomeScreen(rig.tutor, name, kVersionLine, true, 0, "");
+    ExpectMatchesGolden(rig.presenter.last_picture(), golden);
+  }
+}
+
+TEST(GoldenPictures, EachSpectrumOfTheFixtureUnknown) {
+  const FixtureSpectra& f = Fixture();
+  bool help_shown = false;
+  {
+    TutorRig rig;
+    rig.presenter.Key(' ');
+    DrawPmrSpectrum(rig.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, PlotOptions(),
+                    help_shown);
+    ExpectMatchesGolden(rig.presenter.last_picture(), "pmr");
+  }
+  {
+    TutorRig rig;
+    rig.presenter.Key(' ');
+    DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PlotOptions(), help_shown);
+    ExpectMatchesGolden(rig.presenter.last_picture(), "mass");
+  }
+  {
+    TutorRig rig;
+    rig.presenter.Key(' ');
+    DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2, PlotOptions(), help_shown);
+    ExpectMatchesGolden(rig.presenter.last_picture(), "ir");
+  }
+  {
+    TutorRig rig;
+    rig.presenter.Scan(60).Key(' ');  // F2 first: the help line is part of the picture
+    DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon, PlotOptions(), help_shown);
+    ExpectMatchesGolden(rig.presenter.last_picture(), "cnmr_with_help");
+  }
+  EXPECT_TRUE(help_shown);
+}
+
+}  // namespace
+}  // namespace vantolis::testing_graphics

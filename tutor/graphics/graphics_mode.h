@@ -1,0 +1,30 @@
+#pragma once
+// Preparing the graphics system at start-up, the welcome screen, and closing
+// the graphics system at shutdown.
+
+#include <string_view>
+
+namespace vantolis {
+
+struct Tutor;
+
+// Registers the compiled-in display driver and stroked font. On failure the
+// message is on the text screen and the answer is false: the run then ends
+// with exit code 1.
+[[nodiscard]] bool RegisterGraphics(Tutor& tutor);
+// Opens the graphics system and returns to text mode; false (the message on
+// the text screen) when it cannot be opened: the run then ends with exit code 1.
+[[nodiscard]] bool StartGraphics(Tutor& tutor);
+// Closes the graphics system for good.
+void EndGraphics(Tutor& tutor);
+
+// The version line of the welcome screen (at most 60 characters).
+inline constexpr std::string_view kVersionLine = "Version 4.20  (c) the Vantolis developers";
+
+// The welcome screen: greets the student by name (empty for a new student),
+// shows the version line, and waits under its prompt. Returns with the
+// display back in text mode and blank.
+void WelcomeScreen(Tutor& tutor, std::string_view name, std::string_view version_line,
+                   bool mouse_present, int printer_port, std::string_view printer_type);
+
+}  // namespace vantolis

@@ -1,0 +1,175 @@
+// Text on the graphics surface: the 8 x 8 bitmap font and the stroked
+// triplex font, horizontal or reading upwards, left-aligned or centred.
+
+#include <algorithm>
+#include <cmath>
+
+#include "tutor/graphics/font_data.h"
+#include "tutor/graphics/graphics_surface.h"
+
+namespace vantolis {
+namespace {
+
+// Magnification of the triplex font by size, in eighths of a pixel per font
+// unit (capitals are 21 units high). Chosen so that every layout fits: size 2
+// (the welcome lines) gives capitals of 10 pixels, 3 ("(Proton Decoupled)"
+// beside the carbon title) 13, 4 (the plot titles) 18, 10 (the program's name
+// on the welcome screen) 74.
+constexpr int kTriplexEighths[11] = {0, 3, 4, 5, 7, 9, 12, 15, 19, 23, 28};
+
+double TriplexScale(int size) {
+  return kTriplexEighths[size] / 8.0;
+}
+
+const fonts::StrokeGlyph* TriplexGlyph(unsigned char c) {
+  if (c < fonts::kTriplexFirstChar || c >= fonts::kTriplexFirstChar + fonts::kTriplexGlyphCount) {
+    return nullptr;
+  }
+  return &fonts::kTriplexGlyphs[c - fonts::kTriplexFirstChar];
+}
+
+// Advance in font units; characters the font lacks take a space's width.
+int TriplexAdvance(unsigned char c) {
+  const fonts::StrokeGlyph* glyph = TriplexGlyph(c);
+  if (glyph == nullptr) glyph = TriplexGlyph(' ');
+  return glyph->right - glyph->left;
+}
+
+int TriplexUnits(std::string_view text) {
+  int units = 0;
+  for (const char c : text) units += TriplexAdvance(static_cast<unsigned char>(c));
+  return units;
+}
+
+int Round(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+void GraphicsSurface::SelectFont(Font font, TextDirection direction, int size) {
+  if (font == Font::kTriplex && !font_registered_) {
+    status_ = kGraphicsNoFont;
+    font = Font::kBitmap8x8;
+  }
+  font_ = font;
+  direction_ = direction;
+  size_ = std::clamp(size, 1, 10);
+}
+
+void GraphicsSurface::SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+}
+
+int GraphicsSurface::TextWidth(std::string_view text) const {
+  if (font_ == Font::kBitmap8x8) return 8 * size_ * static_cast<int>(text.size());
+  return Round(TriplexUnits(text) * TriplexScale(size_));
+}
+
+int GraphicsSurface::TextHeight() const {
+  if (font_ == Font::kBitmap8x8) return 8 * size_;
+  return Round((fonts::kTriplexBaseline - fonts::kTriplexCapTop) * TriplexScale(size_));
+}
+
+void GraphicsSurface::DrawText(std::string_view text) {
+  DrawTextAt(pen_x_, pen_y_, text);
+  if (direction_ == TextDirection::kHorizontal && horizontal_ == HorizontalAlign::kLeft) {
+    pen_x_ += TextWidth(text);
+  }
+}
+
+void GraphicsSurface::DrawTextAt(int x, int y, std::string_view text) {
+  if (font_ == Font::kBitmap8x8) {
+    DrawBitmapText(x, y, text);
+  } else {
+    DrawStrokedText(x, y, text);
+  }
+}
+
+// The text's box (its length along the direction, its height across it) is
+// placed about the reference point: left or centred in x, top or centred in
+// y. Vertical text reads upwards: its first character is at the box's
+// bottom and the tops of the characters face left.
+void GraphicsSurface::DrawBitmapText(int x, int y, std::string_view text) {
+  const int length = TextWidth(text);
+  const int height = TextHeight();
+  const bool vertical = direction_ == TextDirection::kVertical;
+  const int box_w = vertical ? height : length;
+  const int box_h = vertical ? length : height;
+  const int left = horizontal_ == HorizontalAlign::kCentre ? x - box_w / 2 : x;
+  const int top = vertical_ == VerticalAlign::kCentre ? y - box_h / 2 : y;
+  const int cell = 8 * size_;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto& glyph = fonts::kBitmapFont8x8[static_cast<unsigned char>(text[k])];
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        if ((glyph[row] & (0x80 >> col)) == 0) continue;
+        for (int i = 0; i < size_; ++i) {
+          for (int j = 0; j < size_; ++j) {
+            const int along = static_cast<int>(k) * cell + col * size_ + j;  // along the text
+            const int across = row * size_ + i;                              // from the top
+            if (vertical) {
+              Plot(left + across, top + box_h - 1 - along);
+            } else {
+              Plot(left + along, top + across);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+void GraphicsSurface::DrawStrokedText(int x, int y, std::string_view text) {
+  const double scale = TriplexScale(size_);
+  const int length = TextWidth(text);
+  const int height = TextHeight();
+  const bool vertical = direction_ == TextDirection::kVertical;
+  const int box_w = vertical ? height : length;
+  const int box_h = vertical ? length : height;
+  const int left = horizontal_ == HorizontalAlign::kCentre ? x - box_w / 2 : x;
+  const int top = vertical_ == VerticalAlign::kCentre ? y - box_h / 2 : y;
+  // A point of the font, `along` units from the text's start and `down`
+  // units below the capital line, on the surface.
+  auto to_surface = [&](int along, int down, int& px, int& py) {
+    const int a = Round(along * scale);
+    const int d = Round(down * scale);
+    if (vertical) {
+      px = left + d;
+      py = top + box_h - a;
+    } else {
+      px = left + a;
+      py = top + d;
+    }
+  };
+  int start = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const fonts::StrokeGlyph* glyph = TriplexGlyph(c);
+    if (glyph != nullptr) {
+      bool pen_down = false;
+      int last_x = 0, last_y = 0;
+      for (int i = 0; i < glyph->count; ++i) {
+        const std::int8_t* point = fonts::kTriplexPoints[glyph->first + i];
+        if (point[0] == fonts::kStrokePenUp) {
+          pen_down = false;
+          continue;
+        }
+        int px = 0, py = 0;
+        to_surface(start + point[0] - glyph->left, point[1] - fonts::kTriplexCapTop, px, py);
+        if (pen_down) {
+          DrawLine(last_x, last_y, px, py);
+        } else {
+          Plot(px, py);
+        }
+        last_x = px;
+        last_y = py;
+        pen_down = true;
+      }
+    }
+    start += TriplexAdvance(c);
+  }
+}
+
+}  // namespace vantolis

@@ -1,0 +1,34 @@
+#pragma once
+// What the four plots share: the frame around each picture and the trace
+// drawing with its rule for points that the data lines do not hold.
+
+#include <functional>
+#include <optional>
+
+#include "tutor/graphics/plot_prompt.h"
+
+namespace vantolis {
+
+struct Tutor;
+class GraphicsSurface;
+
+// WelcomeMode off, a fresh picture, the plot's own drawing, the prompt, and
+// back to text mode.
+void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
+             const std::function<void(GraphicsSurface&)>& draw);
+
+// Draws a trace point by point from the pen: each point that exists is
+// joined to the one before it; a missing point (past a line's end) leaves a
+// gap, and the next point that exists starts a new piece.
+class TracePen {
+ public:
+  explicit TracePen(GraphicsSurface& surface, bool joined_to_pen)
+      : surface_(surface), joined_(joined_to_pen) {}
+  void To(int x, std::optional<int> y);
+
+ private:
+  GraphicsSurface& surface_;
+  bool joined_;
+};
+
+}  // namespace vantolis
