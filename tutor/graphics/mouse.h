@@ -29,10 +29,13 @@ class Mouse {
   // driver counts them; a reset leaves it hidden.
   void ShowMousePointer();
   void HideMousePointer();
-  // The pointer's position and buttons now (waits briefly for host input, so
-  // that polling loops do not spin).
+  // The pointer's position and buttons, after a short wait for host input so
+  // that polling loops do not spin.
   void ReadMouse(int& x, int& y, int& buttons);
   MouseReport ReadMouse();
+  // The same without the wait, for a poll that has just waited for a key
+  // (Console::KeyWaiting): a second wait could let a click pass unseen.
+  [[nodiscard]] MouseReport CurrentMouse() const { return presenter_.Mouse(); }
   // Where the host cannot warp the pointer, the place is remembered and
   // reported until the pointer really moves.
   void PlaceMousePointer(int x, int y);

@@ -40,7 +40,8 @@ bool KeyOrButton(Tutor& tutor) {
     if (console.ReadKeyCode() == 0) (void)console.ReadKeyCode();
     return true;
   }
-  if (tutor.run.MousePresent) return tutor.mouse.ReadMouse().buttons != 0;
+  // KeyWaiting has just waited for input; the mouse is read as it is now.
+  if (tutor.run.MousePresent) return tutor.mouse.CurrentMouse().buttons != 0;
   return false;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+// A Tutor over the scripted presenter, a settable clock and a temporary
+// program directory that is also the user-file directory.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "host/scripted_presenter.h"
+#include "tutor/tutor.h"
+
+namespace vantolis::testing_support {
+
+struct SettableClock : Clock {
+  LocalTime now{1994, 9, 7, 3, 10, 15, 0};
+  LocalTime Now() override { return now; }
+  void At(int hour, int minute) {
+    now.hour = hour;
+    now.minute = minute;
+  }
+};
+
+struct NoRandom : RandomSource {
+  int Below(int) override { return 0; }
+};
+
+class TutorFixture : public ::testing::Test {
+ protected:
+  explicit TutorFixture(bool has_mouse = false) : presenter(has_mouse) {}
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir = std::filesystem::temp_directory_path() /
+          ("vantolis-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    host = std::make_unique<TutorHost>(
+        TutorHost{presenter, clock, random, PathMap{}, dir.string() + "/"});
+    tutor = std::make_unique<Tutor>(*host);
+    tutor->settings.ProgramDir = dir.string() + "/";
+    tutor->settings.UserFileDir = dir.string() + "/";
+  }
+  void TearDown() override {
+    tutor.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // A tutor's path for a bare file name in the fixture's directory.
+  [[nodiscard]] std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  }
+  [[nodiscard]] std::string ReadFile(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The screen row (1-based) at the index-th wait for input (from 0).
+  [[nodiscard]] std::string RowAtWait(std::size_t wait, int row) const {
+    return presenter.screens_at_waits().at(wait).RowText(row);
+  }
+
+  ScriptedPresenter presenter;
+  SettableClock clock;
+  NoRandom random;
+  std::filesystem::path dir;
+  std::unique_ptr<TutorHost> host;
+  std::unique_ptr<Tutor> tutor;
+};
+
+}  // namespace vantolis::testing_support
