@@ -33,13 +33,10 @@ class TutorFixture : public ::testing::Test {
   explicit TutorFixture(bool has_mouse = false) : presenter(has_mouse) {}
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir = std::filesystem::temp_directory_path() /
-          ("vantolis-" + std::to_string(::getpid()) + "-" + name);
+    // Short: UserFileDir holds at most 40 characters.
+    static int serial = 0;
+    dir = std::filesystem::path("/tmp") /
+          ("vt-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     host = std::make_unique<TutorHost>(
@@ -47,6 +44,7 @@ class TutorFixture : public ::testing::Test {
     tutor = std::make_unique<Tutor>(*host);
     tutor->settings.ProgramDir = dir.string() + "/";
     tutor->settings.UserFileDir = dir.string() + "/";
+    ASSERT_EQ(tutor->settings.UserFileDir.str(), dir.string() + "/");
   }
   void TearDown() override {
     tutor.reset();
@@ -66,6 +64,19 @@ class TutorFixture : public ::testing::Test {
   // The screen row (1-based) at the index-th wait for input (from 0).
   [[nodiscard]] std::string RowAtWait(std::size_t wait, int row) const {
     return presenter.screens_at_waits().at(wait).RowText(row);
+  }
+
+  // The whole screen at a wait as one text, rows joined, so that a message
+  // that wraps past column 80 reads on.
+  [[nodiscard]] std::string ScreenAtWait(std::size_t wait) const {
+    std::string text;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      text += presenter.screens_at_waits().at(wait).RowText(row);
+    }
+    return text;
+  }
+  [[nodiscard]] std::string ScreenAtLastWait() const {
+    return ScreenAtWait(presenter.screens_at_waits().size() - 1);
   }
 
   ScriptedPresenter presenter;
