@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 #include "common/indexed_image.h"
 #include "common/text_screen.h"
@@ -18,6 +19,7 @@ namespace vantolis {
 struct KeyPress {
   std::uint8_t ch = 0;
   std::uint8_t scan = 0;
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
 // The pointer in driver coordinates (8 units per text cell in text mode, pixels
@@ -26,6 +28,14 @@ struct MouseReport {
   int x = 0;
   int y = 0;
   int buttons = 0;
+};
+
+// Thrown by WaitForInput when the session was closed under the program: the
+// window was closed, or SIGTERM or SIGHUP arrived (the terminal went away).
+// Every later WaitForInput throws it again, so nothing can wait on a closed
+// session. The program's main decides what to save before it ends.
+struct SessionClosed : std::runtime_error {
+  SessionClosed() : std::runtime_error("the session was closed") {}
 };
 
 enum class DisplayMode : std::uint8_t { kText, kGraphics };
@@ -42,8 +52,10 @@ class ConsolePresenter {
   // PresentText. Called each time the picture changes enough to be seen.
   virtual void PresentGraphics(const IndexedImage& picture) = 0;
 
-  // Waits at most `timeout_ms` (0: do not wait) for input and takes what came
-  // into the key queue and the mouse state. Returns whether a key is waiting.
+  // Waits at most `timeout_ms` (0: do not wait, -1: no limit) for input and
+  // takes what came into the key queue and the mouse state; it may return
+  // early after any input. Returns whether a key is waiting. Throws
+  // SessionClosed once the session has been closed (see above).
   virtual bool WaitForInput(int timeout_ms) = 0;
   // Takes the oldest waiting keystroke, if any; never waits.
   virtual std::optional<KeyPress> TakeKey() = 0;

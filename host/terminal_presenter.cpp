@@ -1,0 +1,487 @@
+#include "host/terminal_presenter.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "host/cp437.h"
+#include "host/key_decoder.h"
+#include "host/sixel.h"
+#include "host/terminal_colours.h"
+#include "host/terminal_picture.h"
+#include "host/terminal_signals.h"
+
+namespace vantolis {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Mouse reports for every motion, in SGR form; and their end.
+constexpr std::string_view kMouseOn = "\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// Cursor shapes (DECSCUSR): steady underline, steady block, the terminal's own.
+constexpr std::string_view kThinCursor = "\x1b[4 q";
+constexpr std::string_view kBlockCursor = "\x1b[2 q";
+constexpr std::string_view kDefaultCursor = "\x1b[0 q";
+// The primary device attributes query.
+constexpr std::string_view kAskAttributes = "\x1b[c";
+// How long a lone ESC waits for the rest of a sequence before it is the Esc key.
+constexpr int kEscapeWait_ms = 30;
+// How long the terminal has to answer the attributes query.
+constexpr int kAnswerWait_ms = 300;
+// The key queue holds at most this many keys (a flood of pasted text is cut).
+constexpr std::size_t kMaxQueuedKeys = 1024;
+
+void WriteRaw(std::string_view bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string Capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+class TerminalPresenter final : public ConsolePresenter {
+ public:
+  TerminalPresenter(SCREEN* screen, const termios& original)
+      : screen_(screen), original_(original) {}
+  ~TerminalPresenter() override;
+  TerminalPresenter(const TerminalPresenter&) = delete;
+  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
+
+  void Start();
+
+  void PresentText(const TextScreen& screen) override;
+  void PresentGraphics(const IndexedImage& picture) override;
+  bool WaitForInput(int timeout_ms) override;
+  std::optional<KeyPress> TakeKey() override;
+  [[nodiscard]] bool HasMouse() const override { return has_mouse_; }
+  [[nodiscard]] MouseReport Mouse() const override { return mouse_; }
+  void PlaceMouse(int x, int y) override;
+  void ShowMouse(bool) override {}  // the terminal shows its own pointer
+  void StartTone(int hz) override;
+  void StopTone() override { tone_on_ = false; }
+  void Sleep(int ms) override;
+
+ private:
+  [[nodiscard]] bool LargeEnough() const { return COLS >= kScreenColumns && LINES >= kScreenRows; }
+  void SetCursorShape(CursorShape shape);
+  void DrawText(bool everything);
+  void DrawPicture();
+  void ShowPendingPicture();
+  void DrawTooSmall();
+  void Redraw();
+  void HandleSignals();
+  // Reads what input is there (waiting up to `wait_ms`, -1 without limit);
+  // answers whether any event came.
+  bool ReadInput(int wait_ms);
+  void Take(const TerminalEvent& event);
+  [[nodiscard]] MouseReport ToDriverCoordinates(int col, int row, int buttons) const;
+
+  SCREEN* screen_;
+  termios original_;
+  TerminalColours colours_{0, 0};  // set up once curses knows the colours
+  TerminalInputDecoder decoder_;
+  std::deque<KeyPress> keys_;
+  MouseReport mouse_{};
+  bool has_mouse_ = false;
+  bool sixel_ = false;
+  bool tone_on_ = false;
+  bool closed_ = false;
+
+  DisplayMode mode_ = DisplayMode::kText;
+  TextScreen text_{};
+  TextScreen drawn_{};            // what the terminal shows of text_
+  bool text_valid_ = false;       // drawn_ matches the terminal
+  bool too_small_shown_ = false;  // the request to enlarge the terminal is shown
+  IndexedImage picture_{};
+  bool picture_pending_ = false;  // picture_ is yet to be drawn
+  HalfBlockPicture blocks_{};     // the layout of the picture shown as blocks
+  std::optional<CursorShape> shape_shown_;
+
+  std::string answer_;  // bytes read while the attributes query is open
+  bool attributes_answered_ = false;
+  Clock::time_point pending_since_{};  // when the decoder began holding bytes back
+};
+
+TerminalPresenter::~TerminalPresenter() {
+  WriteRaw(kMouseOff);
+  WriteRaw(kDefaultCursor);
+  curs_set(1);
+  endwin();
+  delscreen(screen_);
+  ::tcsetattr(STDOUT_FILENO, TCSAFLUSH, &original_);
+  ClearTerminalRestore();
+}
+
+void TerminalPresenter::Start() {
+  if (has_colors()) {
+    start_color();
+    colours_ = TerminalColours(COLORS, COLOR_PAIRS);
+    for (const auto& p : colours_.Pairs()) init_pair(p.pair, p.fg, p.bg);
+    if (colours_.PairZeroIsBlack()) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);  // keys are decoded from the bytes, not by curses
+  typeahead(-1);          // and curses never reads the input itself
+
+  // Ctrl-S, Ctrl-Q, Ctrl-Z, Ctrl-V and Ctrl-O reach the program as keys;
+  // Ctrl-C still interrupts.
+  termios modes{};
+  if (::tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR);
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+    modes.c_cc[VLNEXT] = _POSIX_VDISABLE;
+    modes.c_cc[VDISCARD] = _POSIX_VDISABLE;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+  }
+
+  // What the signal handlers write if the process dies: mouse reports off,
+  // the terminal's cursor, plain colours, the cursor shown, the old screen.
+  std::string reset(kMouseOff);
+  reset += kDefaultCursor;
+  reset += Capability("sgr0");
+  reset += Capability("cnorm");
+  reset += Capability("rmcup");
+  SetTerminalRestore(STDOUT_FILENO, original_, reset);
+
+  has_mouse_ = !Capability("kmous").empty();
+  if (has_mouse_) WriteRaw(kMouseOn);
+  erase();
+  refresh();
+
+  // Sixel graphics only where the terminal says it draws them.
+  WriteRaw(kAskAttributes);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
+  answer_ = " ";  // collecting
+  while (!attributes_answered_) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    ReadInput(static_cast<int>(left.count()));
+  }
+  sixel_ = AnswerOffersSixel(answer_);
+  answer_.clear();
+}
+
+void TerminalPresenter::SetCursorShape(CursorShape shape) {
+  if (shape_shown_ == shape) return;
+  shape_shown_ = shape;
+  switch (shape) {
+    case CursorShape::kNormal:
+      curs_set(1);
+      WriteRaw(kThinCursor);
+      break;
+    case CursorShape::kBlock:
+      curs_set(2);
+      WriteRaw(kBlockCursor);
+      break;
+    case CursorShape::kHidden:
+      curs_set(0);
+      break;
+  }
+}
+
+void TerminalPresenter::DrawText(bool everything) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenColumns; ++col) {
+      const Cell cell = text_.At(col, row);
+      if (!everything && cell == drawn_.At(col, row)) continue;
+      const TerminalColours::Look look = colours_.For(Foreground(cell.attr), Background(cell.attr));
+      attr_t attrs = A_NORMAL;
+      if (look.bold) attrs |= A_BOLD;
+      if (look.reverse) attrs |= A_REVERSE;
+      const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+      cchar_t shown;
+      setcchar(&shown, text, attrs, look.pair, nullptr);
+      mvadd_wch(row - 1, col - 1, &shown);  // the bottom-right cell answers ERR; it is drawn
+    }
+  }
+  drawn_ = text_;
+  text_valid_ = true;
+  too_small_shown_ = false;
+  move(text_.cursor_row - 1, text_.cursor_col - 1);
+  refresh();
+  SetCursorShape(text_.cursor_shape);
+}
+
+void TerminalPresenter::DrawTooSmall() {
+  erase();
+  char line[160];
+  std::snprintf(line, sizeof line, "Please make this terminal at least %d x %d (it is %d x %d).",
+                kScreenColumns, kScreenRows, COLS, LINES);
+  mvaddnstr(0, 0, line, std::max(0, COLS - 1));
+  refresh();
+  SetCursorShape(CursorShape::kHidden);
+  text_valid_ = false;
+  too_small_shown_ = true;
+}
+
+void TerminalPresenter::ShowPendingPicture() {
+  if (!picture_pending_) return;
+  if (LargeEnough()) {
+    DrawPicture();
+  } else if (!too_small_shown_) {
+    DrawTooSmall();
+  }
+}
+
+void TerminalPresenter::DrawPicture() {
+  picture_pending_ = false;
+  too_small_shown_ = false;
+  text_valid_ = false;
+  SetCursorShape(CursorShape::kHidden);
+  if (sixel_) {
+    const std::string sixel = EncodeSixel(picture_);
+    if (!sixel.empty()) {
+      erase();
+      refresh();
+      WriteRaw("\x1b[H");
+      WriteRaw(sixel);
+      clearok(curscr, TRUE);  // curses no longer knows what the screen shows
+      return;
+    }
+  }
+  erase();
+  blocks_ = ToHalfBlocks(picture_, COLS, LINES);
+  const wchar_t upper_half[2] = {L'\u2580', L'\0'};
+  for (int row = 0; row < blocks_.rows; ++row) {
+    for (int col = 0; col < blocks_.cols; ++col) {
+      const TerminalColours::Look look =
+          colours_.For(blocks_.Upper(col, row), blocks_.Lower(col, row));
+      cchar_t shown;
+      setcchar(&shown, upper_half, look.bold ? A_BOLD : A_NORMAL, look.pair, nullptr);
+      mvadd_wch(blocks_.top_row + row, blocks_.left_col + col, &shown);
+    }
+  }
+  refresh();
+}
+
+void TerminalPresenter::Redraw() {
+  clearok(curscr, TRUE);
+  if (!LargeEnough()) {
+    DrawTooSmall();
+  } else if (mode_ == DisplayMode::kGraphics) {
+    DrawPicture();
+  } else {
+    erase();
+    DrawText(true);
+  }
+}
+
+void TerminalPresenter::PresentText(const TextScreen& screen) {
+  text_ = screen;
+  if (mode_ == DisplayMode::kGraphics) {
+    mode_ = DisplayMode::kText;
+    picture_pending_ = false;
+    Redraw();
+    return;
+  }
+  if (!LargeEnough()) {
+    if (!too_small_shown_) DrawTooSmall();  // it stays until the size is right
+    return;
+  }
+  DrawText(!text_valid_);
+}
+
+void TerminalPresenter::PresentGraphics(const IndexedImage& picture) {
+  // Drawn when the program next waits, so a picture built in steps is sent once.
+  mode_ = DisplayMode::kGraphics;
+  picture_ = picture;
+  picture_pending_ = true;
+}
+
+void TerminalPresenter::HandleSignals() {
+  DrainSignalWake();
+  if (TakeResizeSignal()) {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      resizeterm(size.ws_row, size.ws_col);
+    }
+    Redraw();
+  }
+  if (CloseSignalled()) closed_ = true;
+}
+
+MouseReport TerminalPresenter::ToDriverCoordinates(int col, int row, int buttons) const {
+  MouseReport report;
+  report.buttons = buttons;
+  if (mode_ == DisplayMode::kText) {
+    report.x = std::clamp((col - 1) * 8, 0, kScreenColumns * 8 - 1);
+    report.y = std::clamp((row - 1) * 8, 0, kScreenRows * 8 - 1);
+    return report;
+  }
+  if (sixel_) {
+    // The picture starts at the top left in the terminal's own pixels.
+    winsize size{};
+    int cell_w = 10, cell_h = 20;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_col > 0) {
+      cell_w = std::max(1, size.ws_xpixel / size.ws_col);
+      cell_h = std::max(1, size.ws_ypixel / std::max<int>(1, size.ws_row));
+    }
+    report.x = (col - 1) * cell_w;
+    report.y = (row - 1) * cell_h * kGraphicsHeight / kSquarePixelHeight;
+  } else if (blocks_.cols > 0 && blocks_.rows > 0) {
+    report.x = (col - 1 - blocks_.left_col) * kGraphicsWidth / blocks_.cols;
+    report.y = (row - 1 - blocks_.top_row) * kGraphicsHeight / blocks_.rows;
+  }
+  report.x = std::clamp(report.x, 0, kGraphicsWidth - 1);
+  report.y = std::clamp(report.y, 0, kGraphicsHeight - 1);
+  return report;
+}
+
+void TerminalPresenter::Take(const TerminalEvent& event) {
+  switch (event.kind) {
+    case TerminalEvent::Kind::kKey:
+      if (keys_.size() < kMaxQueuedKeys) keys_.push_back(event.key);
+      break;
+    case TerminalEvent::Kind::kMouse:
+      mouse_ = ToDriverCoordinates(event.col, event.row, event.buttons);
+      break;
+    case TerminalEvent::Kind::kDeviceAttributes:
+      attributes_answered_ = true;  // asked for only at start
+      break;
+  }
+}
+
+bool TerminalPresenter::ReadInput(int wait_ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+  int wait = wait_ms;
+  if (decoder_.HasPending()) {
+    // An unfinished sequence waits only until the escape wait is over.
+    const auto held =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pending_since_);
+    wait = std::max(0, kEscapeWait_ms - static_cast<int>(held.count()));
+  }
+  const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
+  if (ready < 0) {
+    if (errno == EINTR) HandleSignals();
+    return false;
+  }
+  if (fds[1].revents != 0) HandleSignals();
+  std::vector<TerminalEvent> events;
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+      const std::string_view bytes(buffer, static_cast<std::size_t>(n));
+      if (!answer_.empty()) answer_.append(bytes);
+      const bool was_pending = decoder_.HasPending();
+      decoder_.Feed(bytes, events);
+      if (!was_pending && decoder_.HasPending()) pending_since_ = Clock::now();
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      closed_ = true;  // the terminal went away
+    }
+  } else if (ready == 0 && decoder_.HasPending() &&
+             Clock::now() - pending_since_ >= std::chrono::milliseconds(kEscapeWait_ms)) {
+    decoder_.FlushPending(events);
+  }
+  for (const TerminalEvent& e : events) Take(e);
+  return !events.empty();
+}
+
+bool TerminalPresenter::WaitForInput(int timeout_ms) {
+  HandleSignals();
+  if (closed_) throw SessionClosed();
+  ShowPendingPicture();
+  const auto start = Clock::now();
+  for (;;) {
+    int left = -1;
+    if (timeout_ms >= 0) {
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+      left = std::max(0, timeout_ms - static_cast<int>(spent));
+    }
+    const bool came = ReadInput(!keys_.empty() ? 0 : left);
+    if (closed_) throw SessionClosed();
+    if (!keys_.empty() || came) break;
+    if (left == 0 && !decoder_.HasPending()) break;
+  }
+  return !keys_.empty();
+}
+
+std::optional<KeyPress> TerminalPresenter::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  const KeyPress key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TerminalPresenter::PlaceMouse(int x, int y) {
+  mouse_.x = x;
+  mouse_.y = y;
+}
+
+void TerminalPresenter::StartTone(int) {
+  // One bell for each beep: the tones of one sound follow each other without
+  // silence between them.
+  if (!tone_on_) beep();
+  tone_on_ = true;
+}
+
+void TerminalPresenter::Sleep(int ms) {
+  ShowPendingPicture();
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return;
+    pollfd wake{SignalWakeFd(), POLLIN, 0};
+    if (::poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left.count())) > 0) HandleSignals();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error) {
+  if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+    error = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  termios original{};
+  if (::tcgetattr(STDIN_FILENO, &original) != 0) {
+    error = "the terminal modes cannot be read";
+    return nullptr;
+  }
+  // Unicode output needs a UTF-8 locale; a terminal that is not UTF-8 today
+  // is rare, so C.UTF-8 stands in for any other.
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  InstallSessionSignals();  // before curses, so that curses leaves the signals alone
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    error = "the terminal type (TERM) is not known";
+    return nullptr;
+  }
+  set_term(screen);
+  auto presenter = std::make_unique<TerminalPresenter>(screen, original);
+  presenter->Start();
+  return presenter;
+}
+
+}  // namespace vantolis

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A terminal smaller than 80 x 25 gets a one-line request to enlarge it; once
+# it is large enough the screen comes back and the program goes on.
+# Usage: terminal_resize_test.sh PATH/TO/vantolis
+set -euo pipefail
+source "$(dirname "$0")/tmux_lib.sh"
+program=$1
+
+mkdir "$E2E_DIR/program"
+cp "$program" "$E2E_DIR/program/vantolis"
+e2e_start 70 20 tmux-256color
+e2e_run "cd '$E2E_DIR/program' && ./vantolis --terminal; echo \"e2e-exit=\$?\""
+e2e_wait_for "Please make this terminal at least 80 x 25 (it is 70 x 20)."
+e2e_resize 100 30
+e2e_wait_for "File vantolis.ini is not in the Vantolis directory"
+e2e_wait_gone "Please make this terminal"
+e2e_resize 79 30
+e2e_wait_for "Please make this terminal at least 80 x 25 (it is 79 x 30)."
+e2e_resize 80 25
+e2e_wait_for "Program now ends; press Enter to continue."
+e2e_keys Enter
+e2e_wait_for "e2e-exit=0"
+echo "terminal resize: passed"

@@ -1,0 +1,69 @@
+// The tutor's entry point: the host services, the presenter, the run.
+
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+#include <string>
+
+#include "host/host_config.h"
+#include "host/host_paths.h"
+#include "host/presenter_factory.h"
+#include "host/system_clock.h"
+#include "tutor/startup/main_sequence.h"
+#include "tutor/tutor.h"
+
+namespace {
+
+std::string CurrentDirectory() {
+  char buffer[PATH_MAX];
+  if (::getcwd(buffer, sizeof buffer) == nullptr) return {};
+  return buffer;
+}
+
+// Runs the tutor on the presenter; the presenter is given back (and with it
+// the terminal) before this returns.
+int RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
+             const vantolis::HostConfig& config, const std::string& program_dir) {
+  using namespace vantolis;
+  SystemClock clock;
+  ClockSeededRandom random;
+  TutorHost host{*presenter, clock, random, PathMap(config, HomeDirectoryOfUser()), program_dir};
+  Tutor tutor(host);
+  tutor.settings.ProgramDir = program_dir;
+  tutor.run.SavedDirectory = CurrentDirectory();
+  int code = 0;
+  try {
+    code = RunMainSequence(tutor);
+  } catch (const SessionClosed&) {
+    // The window was closed, or SIGTERM or SIGHUP came: the run ends here.
+    // Saving the progress of a student at work on an unknown belongs here
+    // once the progress file can be written.
+    code = 0;
+    if (!tutor.run.SavedDirectory.empty()) (void)::chdir(tutor.run.SavedDirectory.c_str());
+  }
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vantolis;
+  const CommandLine command_line = ParseCommandLine(argc, argv);
+  if (const auto code = AnswerCommandLine(command_line, "vantolis", VANTOLIS_VERSION)) return *code;
+
+  const std::string program_dir = ExecutableDirectory();
+  const HostConfig config = LoadHostConfig(program_dir);
+  std::string error;
+  auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error);
+  if (!presenter) {
+    std::cerr << "vantolis: " << error << '\n';
+    return 1;
+  }
+  const int code = RunTutor(std::move(presenter), config, program_dir);
+  // The screen has been given back: now the lines of host.ini that meant nothing.
+  for (const std::string& line : config.bad_lines) {
+    std::cerr << "vantolis: ignored " << line << '\n';
+  }
+  return code;
+}
