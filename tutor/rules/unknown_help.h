@@ -1,0 +1,37 @@
+#pragma once
+// F2 on the main menu line: help about the unknown being done. What is said
+// depends on the highlighted main-menu item (the help kind): 1 and 2 the
+// essential tests, 3 the derivatives still needed, 4 whether the compound can
+// be named and what it may be.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantolis {
+
+struct Tutor;
+
+// Every text is shown by MessageBox, one after another.
+void HelpAboutUnknown(Tutor& tutor, int kind);
+
+// The student has obtained enough results (of all kinds) for help of this
+// kind: 2 x (group + 1) for kinds 1 and 2, 2 x (group + 2) for kind 3,
+// 2 x (group + 3) for kind 4.
+[[nodiscard]] bool TriedEnough(const Tutor& tutor, int kind);
+
+// A list for the message box: a heading, then one cell per entry, each the
+// entry and blanks to exactly 39 characters, so two cells fill a line. An
+// entry of 39 characters or more is cut to 38, keeping its cell's blank.
+inline constexpr std::size_t kListCellWidth = 39;
+[[nodiscard]] std::string ListCell(std::string_view entry);
+
+enum class ListDisplay { kOnePiece, kInParts };
+
+// One piece: the heading and the cells as far as 255 characters reach. In
+// parts: shown each time the text passes 200 characters after a cell, then
+// the rest, if any.
+void ShowList(Tutor& tutor, std::string_view heading, const std::vector<std::string>& entries,
+              ListDisplay display);
+
+}  // namespace vantolis

@@ -1,0 +1,276 @@
+#include "tutor/screen/menu_line.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tutor/rules/identification.h"
+#include "tutor/rules/unknown_help.h"
+#include "tutor/screen/data_menus.h"
+#include "tutor/screen/menu_command.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/screen/user_commands.h"
+#include "tutor/startup/progress_file.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+namespace {
+
+constexpr int kMenuRow = 3;
+constexpr int kHintRow = 23;
+constexpr int kMainItems = 6;
+constexpr int kLeadingBlanks = 4;
+constexpr int kBlanksAfterTitle = 3;
+// The last column the line writes: a character in column 80 of a one-row
+// window would wrap and scroll the line away.
+constexpr int kLastLineColumn = kScreenColumns - 1;
+// F1 on item 5 when a student may not erase the record: the help is cut
+// before the sentence about doing so.
+constexpr std::size_t kCutItem5Help = 101;
+
+constexpr int kPointerHomeX = 320;
+constexpr int kPointerHomeY = 110;
+
+// Writes `text` at the cursor of the menu line, but nothing past column 79.
+void WriteOnLine(Console& console, std::string_view text) {
+  const int room = kLastLineColumn - console.CursorColumn() + 1;
+  if (room <= 0) return;
+  console.WriteText(text.substr(0, static_cast<std::size_t>(room)));
+}
+
+}  // namespace
+
+MenuLineSpan MenuItemColumns(const Tutor& tutor, int item) {
+  int column = kLeadingBlanks + 1;
+  for (int k = 1; k <= kMainItems; ++k) {
+    const int length = static_cast<int>(tutor.catalogue.MenuTitle[k].size());
+    if (k == item) return {column, std::min(column + length - 1, kLastLineColumn)};
+    column += length + kBlanksAfterTitle;
+  }
+  return {};
+}
+
+void DrawMenuLine(Tutor& tutor) {
+  Console& console = tutor.console;
+  const bool mouse = tutor.run.MousePresent;
+  console.SetWindow(1, kMenuRow, kScreenColumns, kMenuRow);
+  console.SetTextColour(0);
+  console.SetBackColour(15);
+  console.ClearWindow();
+  WriteOnLine(console, std::string(kLeadingBlanks, ' '));
+  for (int k = 1; k <= kMainItems; ++k) {
+    if (k == tutor.run.MenuItem) {
+      console.SetBackColour(12);
+      console.SetTextColour(15);
+    } else {
+      console.SetBackColour(15);
+    }
+    if (mouse) tutor.mouse.HideMousePointer();
+    WriteOnLine(console, tutor.catalogue.MenuTitle[k].view());
+    if (mouse) tutor.mouse.ShowMousePointer();
+    console.SetTextColour(0);
+    console.SetBackColour(15);
+    WriteOnLine(console, std::string(kBlanksAfterTitle, ' '));
+  }
+  console.SetWindow(1, kHintRow, kScreenColumns, kHintRow);
+  console.ClearWindow();
+  console.WriteText(" ");
+  console.WriteText(tutor.catalogue.MenuHint[tutor.run.MenuItem].view());
+}
+
+void ReadCommand(Tutor& tutor, std::uint8_t& command) {
+  command = menu_command::kNothing;
+  const std::uint8_t key = tutor.console.ReadKeyCode();
+  if (key == 0) {
+    switch (tutor.console.ReadKeyCode()) {
+      case 72:
+        command = menu_command::kUp;
+        break;
+      case 80:
+        command = menu_command::kDown;
+        break;
+      case 75:
+        command = menu_command::kLeft;
+        break;
+      case 77:
+        command = menu_command::kRight;
+        break;
+      case 73:
+        command = menu_command::kPageUp;
+        break;
+      case 81:
+        command = menu_command::kPageDown;
+        break;
+      case 59:
+        command = menu_command::kHelp;
+        break;
+      case 60:
+        command = menu_command::kResultHelp;
+        break;
+      default:
+        break;
+    }
+  } else if (key == 13) {
+    command = menu_command::kChoose;
+  } else if (key == 27) {
+    command = menu_command::kEscape;
+  }
+  if (command == menu_command::kNothing) ErrorBeep(tutor);
+}
+
+void MenuLineLoop(Tutor& tutor) {
+  RunState& run = tutor.run;
+  run.MenuCommand = menu_command::kNothing;
+  run.ClickedOpen = false;
+  int drawn = 0;  // the item this loop drew last; none yet
+  while (run.MenuCommand == menu_command::kNothing) {
+    if (tutor.console.KeyWaiting()) {
+      ReadCommand(tutor, run.MenuCommand);
+      if (run.MousePresent) {
+        tutor.mouse.WaitMouseRelease();
+        tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+      }
+    } else if (run.MousePresent) {
+      const MouseReport pointer = tutor.mouse.ReadMouse();
+      if (pointer.buttons == 2) run.MenuCommand = menu_command::kHelp;
+      if (Mouse::RowOf(pointer.y) == kMenuRow) {
+        const int column = Mouse::ColumnOf(pointer.x);
+        for (int k = 1; k <= kMainItems; ++k) {
+          const MenuLineSpan span = MenuItemColumns(tutor, k);
+          if (column < span.first || column > span.last) continue;
+          run.MenuItem = static_cast<std::uint8_t>(k);  // the highlight follows the pointer
+          if (pointer.buttons == 1) {
+            run.MenuCommand = menu_command::kChoose;
+            run.ClickedOpen = true;
+          }
+          break;
+        }
+      }
+    }
+
+    switch (run.MenuCommand) {
+      case menu_command::kLeft:
+        run.MenuItem = static_cast<std::uint8_t>(run.MenuItem == 1 ? kMainItems : run.MenuItem - 1);
+        break;
+      case menu_command::kRight:
+        run.MenuItem = static_cast<std::uint8_t>(run.MenuItem == kMainItems ? 1 : run.MenuItem + 1);
+        break;
+      case menu_command::kDown:
+      case menu_command::kPageDown:
+        run.MenuCommand = menu_command::kChoose;
+        break;
+      case menu_command::kHelp:
+        MainMenuHelp(tutor);
+        break;
+      case menu_command::kResultHelp:
+        HelpAboutUnknown(tutor, run.MenuItem);
+        break;
+      default:
+        break;
+    }
+    if (run.MenuItem != drawn) {
+      DrawMenuLine(tutor);
+      drawn = run.MenuItem;
+    }
+  }
+}
+
+void ShowInstructions(Tutor& tutor) {
+  Console& console = tutor.console;
+  const bool mouse = tutor.run.MousePresent;
+  console.SetWindow(15, 5, 64, 12);
+  console.SetBackColour(9);
+  console.SetTextColour(14);
+  console.ClearWindow();
+  console.WriteText(" Select an item from the menu line above by using");
+  const auto line_at = [&console](int column, int row, std::string_view text) {
+    console.MoveCursor(column, row);
+    console.WriteText(text);
+    console.EndLine();
+  };
+  line_at(9, 2, "the keyboard");
+  line_at(15, 3, "direction (arrow) keys");
+  line_at(15, 4, "Page Up, Page Down");
+  line_at(15, 5, "Esc and Enter ");
+  if (mouse) {
+    line_at(9, 6, "the mouse");
+    line_at(15, 7, "point and click the left button");
+  }
+
+  console.SetWindow(5, 14, 74, 20);
+  console.ClearWindow();
+  const auto line = [&console](std::string_view text) {
+    console.WriteText(text);
+    console.EndLine();
+  };
+  line(" For assistance");
+  line(mouse ? "   Press F1 or click the right button" : "   Press F1:");
+  line("     -immediately after this screen for general information on how");
+  line("      to identify an unknown.");
+  line("     -at other times, to get information about items.");
+  line("   Press F2 for context sensitive help about the unknown being done.");
+  PressAnyKey(tutor, 34, 7);
+
+  console.SetBackColour(0);
+  console.ClearWindow();
+  console.SetWindow(15, 5, 64, 12);
+  console.ClearWindow();
+}
+
+void MainMenuHelp(Tutor& tutor) {
+  RunState& run = tutor.run;
+  const Catalogue& catalogue = tutor.catalogue;
+  if (run.FirstPass) {
+    MessageBox(tutor, catalogue.IntroText[1].view());
+    MessageBox(tutor, catalogue.IntroText[2].view());
+    run.FirstPass = false;
+    return;
+  }
+  std::string text = catalogue.MenuHelp[run.MenuItem].str();
+  if (run.MenuItem == 5 && !tutor.settings.AllowUserRestart) {
+    text.resize(std::min(text.size(), kCutItem5Help));
+    text += ".";
+  }
+  MessageBox(tutor, text);
+  tutor.progress.MenuHelpUsed[run.MenuItem] = true;
+}
+
+void DispatchMenuItem(Tutor& tutor) {
+  switch (tutor.run.MenuItem) {
+    case 1:
+      ShowDataMenu(tutor);
+      break;
+    case 2:
+    case 3:
+      ShowClassMenus(tutor);
+      break;
+    case 4:
+      NameCompound(tutor);
+      break;
+    case 5:
+      ShowUserCommands(tutor);
+      break;
+    case 6:
+      SaveProgressAndQuit(tutor);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainLoop(Tutor& tutor) {
+  RunState& run = tutor.run;
+  run.MenuItem = 1;
+  DrawMenuLine(tutor);
+  if (run.FirstPass) ShowInstructions(tutor);
+  if (run.MousePresent) {
+    tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+    tutor.mouse.ShowMousePointer();
+  }
+  do {
+    MenuLineLoop(tutor);
+    run.FirstPass = false;
+    if (run.MenuCommand == menu_command::kChoose) DispatchMenuItem(tutor);
+  } while (!run.QuitRequested);
+}
+
+}  // namespace vantolis

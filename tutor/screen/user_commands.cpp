@@ -1,0 +1,197 @@
+#include "tutor/screen/user_commands.h"
+
+#include <string>
+
+#include "tutor/rules/gating.h"
+#include "tutor/rules/result_requests.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/screen/pull_down_menu.h"
+#include "tutor/startup/student_flow.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+namespace {
+
+constexpr int kPointerHomeX = 320;
+constexpr int kPointerHomeY = 110;
+
+// A page is full after 15 lines of tests or 14 with a derivative.
+constexpr int kTestPageLines = 15;
+constexpr int kDerivativePageLines = 14;
+
+constexpr char kSpectrumPrintableText[] =
+    "Not available here, you may print the spectrum while viewing it.";
+constexpr char kSpectrumNotShownText[] = "Display of this spectrum is not available here.";
+
+// Whether the text printer reports ready. No printer device is bound yet,
+// so none can report ready.
+bool TextPrinterReportsReady(Tutor& /*tutor*/) {
+  return false;
+}
+
+// Whether a spectrum can be printed from its view now.
+bool SpectrumPrintable(Tutor& tutor) {
+  return !tutor.settings.GraphicsPrinter.empty() && TextPrinterReportsReady(tutor);
+}
+
+void PlacePointerHome(Tutor& tutor) {
+  if (!tutor.run.MousePresent) return;
+  tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+  tutor.mouse.ShowMousePointer();
+}
+
+// The review's window, blue, for the next page.
+void NextPage(Tutor& tutor, int& lines) {
+  PressAnyKey(tutor, 44, 17);
+  tutor.console.SetBackColour(9);
+  tutor.console.ClearWindow();
+  lines = 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> UserCommandEntries(const Tutor& tutor) {
+  std::vector<std::uint8_t> entries = {7, 8};
+  if (tutor.settings.PrinterPort > 0) entries.push_back(9);
+  entries.push_back(10);
+  if (tutor.settings.AllowUserRestart) entries.push_back(11);
+  entries.push_back(0);
+  return entries;
+}
+
+bool HasDataToShow(const Tutor& tutor) {
+  for (int i = 1; i <= 60; ++i) {
+    if (tutor.progress.Obtained[i]) return true;
+  }
+  if (tutor.settings.DerivativesBeforeName) return false;
+  const std::string_view derivatives = tutor.unknown.Derivatives.view();
+  const int count = ItemListCount(derivatives);
+  for (int k = 1; k <= count; ++k) {
+    if (tutor.progress.Obtained[ItemListNumber(derivatives, k)]) return true;
+  }
+  return false;
+}
+
+void ShowUserCommands(Tutor& tutor) {
+  RunState& run = tutor.run;
+  int left = 3;
+  for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
+  const std::vector<std::uint8_t> entries = UserCommandEntries(tutor);
+  PullDownMenu(tutor, MenuKind::kMenuRecords, left, 5, entries, run.MenuCommand, run.MenuChoice);
+  if (run.MenuCommand != menu_command::kClose) {
+    switch (run.MenuChoice) {
+      case 7:
+        ReviewObtained(tutor, Explanations::kWithout);
+        break;
+      case 8:
+        ReviewObtained(tutor, Explanations::kWith);
+        break;
+      case 9:
+        break;  // the printout of the obtained data comes with the text printer
+      case 10:
+        ChangeStudentName(tutor);
+        break;
+      case 11:
+        EraseStudentRecord(tutor);
+        break;
+      default:
+        break;
+    }
+  }
+  if (run.MousePresent) tutor.mouse.ShowMousePointer();
+}
+
+void ReviewObtained(Tutor& tutor, Explanations explanations) {
+  Console& console = tutor.console;
+  const UserProgress& progress = tutor.progress;
+  const UnknownData& unknown = tutor.unknown;
+  const bool explain = explanations == Explanations::kWith;
+  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+  console.SetTextColour(11);
+  console.SetBackColour(9);
+  if (!HasDataToShow(tutor)) {
+    MessageBox(tutor, "No data about the unknown has yet been obtained to review.");
+  } else {
+    console.SetWindow(1, 5, kScreenColumns, 21);
+    console.ClearWindow();
+    const auto line = [&console](int colour, std::string_view text) {
+      console.SetTextColour(colour);
+      console.WriteText(text);
+      console.EndLine();
+    };
+    int lines = 0;
+    for (int i = 1; i <= 60; ++i) {
+      if (!progress.Obtained[i]) continue;
+      line(11, "  " + tutor.catalogue.ItemTitle[i].str());
+      if (IsSpectrumItem(i)) {
+        line(14, SpectrumPrintable(tutor) ? kSpectrumPrintableText : kSpectrumNotShownText);
+      } else {
+        line(14, unknown.ResultText[i].view());
+      }
+      if (explain) {
+        line(15, ResultHelpAllowed(tutor) ? unknown.ResultHelp[i].view()
+                                          : std::string_view(kHelpDisabledText));
+        tutor.progress.ResultHelpUsed[i] = true;
+        ++lines;
+      }
+      console.EndLine();
+      lines += 3;
+      if (lines >= kTestPageLines) NextPage(tutor, lines);
+    }
+    const std::string_view derivatives = unknown.Derivatives.view();
+    const int count = ItemListCount(derivatives);
+    for (int k = 1; k <= count; ++k) {
+      const int d = ItemListNumber(derivatives, k);
+      if (progress.Obtained[d]) {
+        line(11, "  " + tutor.catalogue.ItemTitle[d].str() + " Derivative");
+        line(14, unknown.DerivativeResult[k].view());
+        if (explain) {
+          line(15, "  Formed since the unknown is a " + unknown.ClassText.str() + ".");
+          ++lines;
+        }
+        console.EndLine();
+        lines += 3;
+      }
+      if (lines >= kDerivativePageLines) NextPage(tutor, lines);
+    }
+    if (explain) {
+      int obtained = 0;
+      for (const bool set : progress.Obtained) obtained += set ? 1 : 0;
+      if (obtained >= 4 * int{unknown.Group} - 2) {
+        console.SetTextColour(14);
+        console.EndLine();
+        line(14, "          More detailed help can be obtained by pressing F2 when at the");
+        line(14, "          main menu line with none of the secondary menu boxes open.");
+        lines += 2;
+      }
+    }
+    if (lines > 0) PressAnyKey(tutor, 44, 17);
+  }
+  console.SetBackColour(0);
+  console.ClearWindow();
+  PlacePointerHome(tutor);
+}
+
+void ChangeStudentName(Tutor& tutor) {
+  Console& console = tutor.console;
+  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+  console.SetWindow(20, 16, 60, 21);
+  console.SetTextColour(14);
+  console.SetBackColour(9);
+  console.ClearWindow();
+  BlockCursor(tutor);
+  console.EndLine();
+  console.WriteText("         What is your given name?");
+  console.EndLine();
+  console.SetTextColour(12);
+  console.WriteText("  (type your name and then press Enter)");
+  console.EndLine();
+  console.SetTextColour(14);
+  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
+  HideCursor(tutor);
+  console.SetBackColour(0);
+  console.ClearWindow();
+  PlacePointerHome(tutor);
+}
+
+}  // namespace vantolis

@@ -1,0 +1,321 @@
+#include "tutor/startup/student_flow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/number_rule.h"
+#include "tutor/rules/load_unknown.h"
+#include "tutor/screen/menu_line.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/startup/completion_log.h"
+#include "tutor/startup/progress_file.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+namespace {
+
+// Unknown numbers are written with two digits in the lists.
+constexpr int kHighestUnknown = 99;
+constexpr int kFirstAdvancedUnknown = 60;
+constexpr int kUnknownsOffered = 3;
+
+void ClearWholeScreenBlack(Console& console) {
+  console.SetBackColour(0);
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+}
+
+// The unknown numbers from `first` to `last` (at most 99) that `avoid` does
+// not hold as a pair; every number when `avoid` is empty.
+std::vector<int> Candidates(int first, int last, std::string_view avoid) {
+  std::vector<int> numbers;
+  for (int u = first; u <= std::min(last, kHighestUnknown); ++u) {
+    if (!ListHoldsUnknown(avoid, u)) numbers.push_back(u);
+  }
+  return numbers;
+}
+
+// Reads keys until y, Y, n or N; every other key beeps. The answer in capitals.
+char ReadYesOrNo(Tutor& tutor) {
+  Console& console = tutor.console;
+  for (;;) {
+    const std::uint8_t key = console.ReadKeyCode();
+    if (key == 0) {
+      (void)console.ReadKeyCode();  // the scan code of a key without a character
+    } else if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') {
+      return static_cast<char>(key & ~0x20);
+    }
+    ErrorBeep(tutor);
+  }
+}
+
+// The given name, asked in the window the caller has set and cleared.
+void AskForGivenName(Tutor& tutor) {
+  Console& console = tutor.console;
+  BlockCursor(tutor);
+  console.EndLine();
+  console.WriteText("         What is your given name?");
+  console.EndLine();
+  console.SetTextColour(12);
+  console.WriteText("  (type your name and then press Enter)");
+  console.EndLine();
+  console.SetTextColour(14);
+  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
+}
+
+}  // namespace
+
+std::string TwoDigitUnknown(int number) {
+  std::string text = std::to_string(number);
+  if (text.size() < 2) text.insert(0, "0");
+  return text;
+}
+
+bool ListHoldsUnknown(std::string_view list, int number) {
+  const std::string pair = TwoDigitUnknown(number);
+  for (std::size_t k = 0; k + 1 < list.size(); k += 2) {
+    if (list.substr(k, 2) == pair) return true;
+  }
+  return false;
+}
+
+void IntroduceNewStudent(Tutor& tutor) {
+  if (!tutor.progress.FirstTime) return;
+  Console& console = tutor.console;
+  ClearWholeScreenBlack(console);
+  console.SetTextColour(14);
+  console.SetBackColour(9);
+  console.SetWindow(5, 3, 75, 16);
+  console.ClearWindow();
+  console.SetWindow(7, 4, 74, 16);
+  static constexpr const char* kIntroduction[] = {
+      "Since this is the first time that you have used this program here",
+      "is a short introduction.",
+      "",
+      "You have been given a set of organic unknowns and your challenge is",
+      "to identify each compound by obtaining data from the computer.",
+      "",
+      "Information is chosen from menus and you have to get enough data",
+      "about the physical and chemical properties of each compound to",
+      "allow you to identify it.",
+      "",
+      "Additional information and context sensitive help can be obtained",
+      "at any time to assist you with your task.",
+  };
+  for (const char* line : kIntroduction) {
+    console.WriteText(line);
+    console.EndLine();
+  }
+  console.SetWindow(20, 18, 60, 23);
+  console.ClearWindow();
+  AskForGivenName(tutor);
+  HideCursor(tutor);
+  tutor.progress.FirstTime = false;
+}
+
+void ShowUnknownStatus(Tutor& tutor) {
+  Console& console = tutor.console;
+  const bool mouse = tutor.run.MousePresent;
+  console.SetWindow(1, 1, kScreenColumns, kScreenRows);
+  console.SetBackColour(0);
+  console.ClearWindow();
+
+  std::string s = " You have";
+  if (tutor.settings.ShowUnknownIds) {
+    const std::string_view assigned = tutor.progress.AssignedUnknowns.view();
+    s += " unknown number " + std::to_string(ParseNumber(assigned.substr(0, 2))) + ",";
+  }
+  s += " a " + tutor.unknown.Description.str() + ". ";
+  // Centred on row 1. The window is one column wider than the text so that
+  // the last character never wraps; a text too long for that is cut.
+  s.resize(std::min<std::size_t>(s.size(), kScreenColumns - 1));
+  const int length = static_cast<int>(s.size());
+  const int x = std::max(1, (kScreenColumns - length) / 2);
+  console.SetWindow(x, 1, x + length, 3);
+  console.SetBackColour(11);
+  console.SetTextColour(0);
+  console.WriteText(s);
+
+  if (mouse) {
+    console.SetWindow(5, 25, 79, 25);
+  } else {
+    console.SetWindow(13, 25, 70, 25);
+  }
+  console.SetBackColour(11);
+  const auto write = [&console](int colour, std::string_view text) {
+    console.SetTextColour(colour);
+    console.WriteText(text);
+  };
+  write(4, " F1");
+  if (mouse) {
+    write(0, " or ");
+    write(4, "right button");
+  }
+  write(0, "-general information   ");
+  write(4, " F2");
+  write(0, "-help about this unknown ");
+}
+
+void AdvanceToNextUnknown(Tutor& tutor) {
+  UserProgress& progress = tutor.progress;
+  Console& console = tutor.console;
+  const std::string assigned = progress.AssignedUnknowns.str();
+  progress.CompletedUnknowns.Append(assigned.substr(0, 2));
+  progress.AssignedUnknowns = assigned.size() > 2 ? assigned.substr(2) : std::string();
+
+  bool offered = false;
+  if (progress.AssignedUnknowns.empty()) {
+    OfferMoreUnknowns(tutor);
+    offered = true;
+    if (progress.AssignedUnknowns.empty()) return;
+  }
+  if (!offered) {
+    console.SetWindow(8, 17, 72, 21);
+    console.SetTextColour(14);
+    console.SetBackColour(9);
+    console.ClearWindow();
+    if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+    const int length = static_cast<int>(progress.StudentName.size());
+    console.MoveCursor(20 - length / 2, 2);
+    console.WriteText("More challenge awaits you " + progress.StudentName.str() + ".");
+    PressAnyKey(tutor, 29, 5);
+  }
+  LoadUnknown(tutor);
+  if (tutor.run.QuitRequested) {
+    // The finished unknown is already moved: the next start tries the new one again.
+    SaveProgressAndQuit(tutor);
+    return;
+  }
+  if (tutor.run.MousePresent) tutor.mouse.ShowMousePointer();
+  ResetUnknownProgress(tutor);
+  tutor.run.MenuItem = 1;
+  ShowUnknownStatus(tutor);
+  DrawMenuLine(tutor);
+}
+
+void OfferMoreUnknowns(Tutor& tutor) {
+  Console& console = tutor.console;
+  UserProgress& progress = tutor.progress;
+  const bool mouse = tutor.run.MousePresent;
+  ClearWholeScreenBlack(console);
+  if (mouse) tutor.mouse.HideMousePointer();
+  console.SetTextColour(14);
+  console.SetBackColour(9);
+  console.SetWindow(10, 9, 70, 14);
+  console.ClearWindow();
+  BlockCursor(tutor);
+  console.MoveCursor(4, 2);
+  console.WriteText("All your assigned unknowns have been completed.");
+  console.MoveCursor(4, 4);
+  console.WriteText("Do you want to continue with more? ");
+  console.SetTextColour(12);
+  console.WriteText("(answer y or n ) ");
+  console.SetTextColour(14);
+  const char answer = ReadYesOrNo(tutor);
+  console.WriteChar(static_cast<std::uint8_t>(answer));
+  HideCursor(tutor);
+
+  if (answer == 'Y') {
+    std::vector<int> candidates = Candidates(
+        kFirstAdvancedUnknown, tutor.settings.Group3LastUnknown, progress.CompletedUnknowns.view());
+    if (candidates.empty()) {
+      console.ClearWindow();
+      console.MoveCursor(6, 2);
+      console.WriteText("You have finished all the advanced unknowns.");
+      console.EndLine();
+      console.MoveCursor(6, 4);
+      console.WriteText("Excellent effort - most commendable.");
+      console.EndLine();
+      PressAnyKey(tutor, 25, 6);
+    } else if (static_cast<int>(candidates.size()) <= kUnknownsOffered) {
+      progress.AssignedUnknowns = "";
+      for (const int u : candidates) progress.AssignedUnknowns.Append(TwoDigitUnknown(u));
+    } else {
+      for (int draw = 0; draw < kUnknownsOffered; ++draw) {
+        const int n = static_cast<int>(candidates.size());
+        const int i = std::clamp(tutor.host.random.Below(n), 0, n - 1);
+        progress.AssignedUnknowns.Append(TwoDigitUnknown(candidates[static_cast<std::size_t>(i)]));
+        candidates.erase(candidates.begin() + i);
+      }
+    }
+  }
+  console.SetBackColour(0);
+  console.ClearWindow();
+  if (mouse) {
+    tutor.mouse.WaitMouseRelease();
+    tutor.mouse.ShowMousePointer();
+  }
+  if (answer == 'N' || progress.AssignedUnknowns.empty()) SaveProgressAndQuit(tutor);
+}
+
+void EraseStudentRecord(Tutor& tutor) {
+  Console& console = tutor.console;
+  UserProgress& progress = tutor.progress;
+  const Settings& settings = tutor.settings;
+  const bool mouse = tutor.run.MousePresent;
+  console.SetWindow(1, 17, kScreenColumns, 21);
+  console.SetBackColour(9);
+  console.SetTextColour(14);
+  console.ClearWindow();
+  if (mouse) tutor.mouse.HideMousePointer();
+  console.SetWindow(12, 18, 75, 21);
+  BlockCursor(tutor);
+  console.WriteText("Are you sure since all information which relates to you");
+  console.EndLine();
+  console.WriteText("will be lost ");
+  console.SetTextColour(12);
+  console.WriteText("(press y to proceed and any other key for no)");
+  console.SetTextColour(14);
+  std::uint8_t key = console.ReadKeyCode();
+  if (key == 0) {
+    (void)console.ReadKeyCode();  // a key without a character means no
+  }
+  HideCursor(tutor);
+  if (mouse) {
+    tutor.mouse.PlaceMousePointer(320, 110);
+    tutor.mouse.ShowMousePointer();
+  }
+  const auto clear_message_area = [&console] {
+    console.SetWindow(1, 17, kScreenColumns, 21);
+    console.SetBackColour(0);
+    console.ClearWindow();
+  };
+  if (key != 'y' && key != 'Y') {
+    clear_message_area();
+    return;
+  }
+
+  // One unknown from each group: the first two avoid the unknowns already
+  // completed, the advanced one does not. The draws pick uniformly among the
+  // numbers that qualify, so they always end; a group with none left is
+  // reported and the record is kept as it is.
+  const std::string_view completed = progress.CompletedUnknowns.view();
+  const std::vector<int> groups[] = {
+      Candidates(1, settings.Group1LastUnknown, completed),
+      Candidates(30, settings.Group2LastUnknown, completed),
+      Candidates(kFirstAdvancedUnknown, settings.Group3LastUnknown, {}),
+  };
+  for (int g = 0; g < 3; ++g) {
+    if (groups[g].empty()) {
+      clear_message_area();
+      MessageBox(tutor, "Your record has not been erased: there is no unknown left in group " +
+                            std::to_string(g + 1) + " to give you. Please tell your supervisor.");
+      return;
+    }
+  }
+
+  progress.StudentName = "";
+  progress.FirstTime = true;
+  progress.AssignedUnknowns = "";
+  for (const auto& group : groups) {
+    const int n = static_cast<int>(group.size());
+    const int i = std::clamp(tutor.host.random.Below(n), 0, n - 1);
+    progress.AssignedUnknowns.Append(TwoDigitUnknown(group[static_cast<std::size_t>(i)]));
+  }
+  progress.CompletedUnknowns = "";
+  ResetUnknownProgress(tutor);
+  ClearCompletionLog(tutor);
+  if (!tutor.run.QuitRequested) SaveProgressAndQuit(tutor);
+}
+
+}  // namespace vantolis
