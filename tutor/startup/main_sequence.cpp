@@ -5,10 +5,12 @@
 #include "tutor/graphics/graphics_mode.h"
 #include "tutor/graphics/mouse.h"
 #include "tutor/rules/load_unknown.h"
+#include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/startup/catalogue.h"
 #include "tutor/startup/progress_file.h"
 #include "tutor/startup/run_clock.h"
+#include "tutor/startup/student_flow.h"
 #include "tutor/tutor.h"
 
 namespace vantolis {
@@ -56,11 +58,16 @@ int RunMainSequence(Tutor& tutor) {
   // The click that closed the welcome screen must not reach the next one.
   if (run.MousePresent) tutor.mouse.WaitMouseRelease();
   HideCursor(tutor);
-  // IntroduceNewStudent(tutor);               -- student flow
-  // if AssignedUnknowns empty: OfferMoreUnknowns(tutor);
+  IntroduceNewStudent(tutor);
+  // Declining the offer, or nothing left to offer, saves and ends the run.
+  if (tutor.progress.AssignedUnknowns.empty()) OfferMoreUnknowns(tutor);
   if (!tutor.progress.AssignedUnknowns.empty()) {
     LoadUnknown(tutor);
-    // Unless quit: ShowUnknownStatus, FirstPass := true, MainLoop(tutor).
+    if (!run.QuitRequested) {
+      ShowUnknownStatus(tutor);
+      run.FirstPass = true;
+      MainLoop(tutor);
+    }
   }
 
   Shutdown(tutor);
