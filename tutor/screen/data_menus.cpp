@@ -77,7 +77,7 @@ std::span<const std::uint8_t> ClassItemEntries(int menu_item, int compound_class
 }
 
 void ShowDataMenu(Tutor& tutor) {
-  PullDownMenu(tutor, MenuKind::kItems, kDataMenuLeft, kBoxTop,
+  PullDownMenu(tutor, MenuKind::kDataItems, kDataMenuLeft, kBoxTop,
                DataMenuEntries(tutor.unknown.Group), tutor.run.MenuCommand, tutor.run.MenuChoice);
 }
 
@@ -87,11 +87,11 @@ void ShowClassMenus(Tutor& tutor) {
   const int menu_item = run.MenuItem;
   int left = static_cast<int>(catalogue.MenuTitle[1].size()) + 7;
   if (menu_item == 3) left = left + static_cast<int>(catalogue.MenuTitle[2].size()) - 1;
-  PullDownMenu(tutor, MenuKind::kClasses, left, kBoxTop, ClassMenuEntries(), run.MenuCommand,
-               run.MenuChoice);
-  if (run.MenuCommand == menu_command::kClose) return;
-  PullDownMenu(tutor, MenuKind::kItems, left, kBoxTop, ClassItemEntries(menu_item, run.MenuChoice),
+  PullDownMenu(tutor, MenuKind::kCompoundClasses, left, kBoxTop, ClassMenuEntries(),
                run.MenuCommand, run.MenuChoice);
+  if (run.MenuCommand == menu_command::kClose) return;
+  PullDownMenu(tutor, MenuKind::kDataItems, left, kBoxTop,
+               ClassItemEntries(menu_item, run.MenuChoice), run.MenuCommand, run.MenuChoice);
 }
 
 }  // namespace vantolis

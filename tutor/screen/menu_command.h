@@ -23,9 +23,9 @@ inline constexpr std::uint8_t kClose = 11;      // a box ends without a choice
 
 // Which catalogue tables name and explain the entries of a pull-down box.
 enum class MenuKind : std::uint8_t {
-  kItems = 0,        // data item numbers 1..99
-  kClasses = 1,      // compound class numbers 1..17
-  kMenuRecords = 2,  // catalogue menu record numbers 1..11
+  kDataItems = 0,         // data item numbers 1..99
+  kCompoundClasses = 1,   // compound class numbers 1..17
+  kCatalogueRecords = 2,  // catalogue menu record numbers 1..11
 };
 
 }  // namespace vantolis

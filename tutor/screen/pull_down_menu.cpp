@@ -40,11 +40,11 @@ class PullDownBox {
   [[nodiscard]] const BoundedText& Title(int e) const {
     const Catalogue& c = tutor_.catalogue;
     switch (kind_) {
-      case MenuKind::kItems:
+      case MenuKind::kDataItems:
         return c.ItemTitle[e];
-      case MenuKind::kClasses:
+      case MenuKind::kCompoundClasses:
         return c.ClassTitle[e];
-      case MenuKind::kMenuRecords:
+      case MenuKind::kCatalogueRecords:
         break;
     }
     return c.MenuTitle[e];
@@ -52,11 +52,11 @@ class PullDownBox {
   [[nodiscard]] const BoundedText& Hint(int e) const {
     const Catalogue& c = tutor_.catalogue;
     switch (kind_) {
-      case MenuKind::kItems:
+      case MenuKind::kDataItems:
         return c.ItemHint[e];
-      case MenuKind::kClasses:
+      case MenuKind::kCompoundClasses:
         return c.ClassHint[e];
-      case MenuKind::kMenuRecords:
+      case MenuKind::kCatalogueRecords:
         break;
     }
     return c.MenuHint[e];
@@ -64,11 +64,11 @@ class PullDownBox {
   [[nodiscard]] const BoundedText& Help(int e) const {
     const Catalogue& c = tutor_.catalogue;
     switch (kind_) {
-      case MenuKind::kItems:
+      case MenuKind::kDataItems:
         return c.ItemHelp[e];
-      case MenuKind::kClasses:
+      case MenuKind::kCompoundClasses:
         return c.ClassHelp[e];
-      case MenuKind::kMenuRecords:
+      case MenuKind::kCatalogueRecords:
         break;
     }
     return c.MenuHelp[e];
@@ -207,7 +207,7 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
         run.MenuEntry = static_cast<std::uint8_t>(picked);  // the highlight follows the pointer
         if (b == 1) {
           command = menu_command::kChoose;
-          if (kind == MenuKind::kClasses) run.ClickedOpen = true;
+          if (kind == MenuKind::kCompoundClasses) run.ClickedOpen = true;
         }
       }
       if (b == 2) {
@@ -237,7 +237,7 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
             command == menu_command::kLeft ? ColumnMove::kLeft : ColumnMove::kRight));
         break;
       case menu_command::kChoose:
-        if (kind == MenuKind::kItems) {
+        if (kind == MenuKind::kDataItems) {
           RequestItem(tutor, box, e);
         }
         break;
@@ -247,11 +247,11 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
         break;
       case menu_command::kHelp:
         MessageBox(tutor, box.Help(e).view());
-        if (kind == MenuKind::kItems) tutor.progress.ItemHelpUsed[e] = true;
+        if (kind == MenuKind::kDataItems) tutor.progress.ItemHelpUsed[e] = true;
         box.SetBoxWindow();
         break;
       case menu_command::kResultHelp:
-        if (kind == MenuKind::kItems) {
+        if (kind == MenuKind::kDataItems) {
           HelpAboutResult(tutor, e);
         } else {
           MessageBox(tutor, "No help is available for this.");
@@ -262,7 +262,7 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
         break;
     }
     if (command == menu_command::kClose) break;
-    if (command == menu_command::kChoose && kind != MenuKind::kItems) break;
+    if (command == menu_command::kChoose && kind != MenuKind::kDataItems) break;
   }
 
   choice = box.Entry(run.MenuEntry);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tutor/graphics/printers.h"
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/primitives.h"
@@ -23,15 +24,10 @@ constexpr char kSpectrumPrintableText[] =
     "Not available here, you may print the spectrum while viewing it.";
 constexpr char kSpectrumNotShownText[] = "Display of this spectrum is not available here.";
 
-// Whether the text printer reports ready. No printer device is bound yet,
-// so none can report ready.
-bool TextPrinterReportsReady(Tutor& /*tutor*/) {
-  return false;
-}
-
 // Whether a spectrum can be printed from its view now.
 bool SpectrumPrintable(Tutor& tutor) {
-  return !tutor.settings.GraphicsPrinter.empty() && TextPrinterReportsReady(tutor);
+  return !tutor.settings.GraphicsPrinter.empty() &&
+         TextPrinterReady(tutor, tutor.settings.PrinterPort);
 }
 
 void PlacePointerHome(Tutor& tutor) {
@@ -77,7 +73,8 @@ void ShowUserCommands(Tutor& tutor) {
   int left = 3;
   for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
   const std::vector<std::uint8_t> entries = UserCommandEntries(tutor);
-  PullDownMenu(tutor, MenuKind::kMenuRecords, left, 5, entries, run.MenuCommand, run.MenuChoice);
+  PullDownMenu(tutor, MenuKind::kCatalogueRecords, left, 5, entries, run.MenuCommand,
+               run.MenuChoice);
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
       case 7:
