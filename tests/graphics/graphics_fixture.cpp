@@ -1,9 +1,11 @@
 #include "tests/graphics/graphics_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "host/png_image.h"
+#include "tutor/graphics/font_data.h"
 
 namespace vantolis::testing_graphics {
 namespace {
@@ -81,6 +83,38 @@ FixtureSpectra MakeFixture() {
 }
 
 }  // namespace
+
+int CountColour(const IndexedImage& image, int colour, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) count += image.At(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+Box BoxOfColour(const IndexedImage& image, int colour, int x1, int y1, int x2, int y2) {
+  Box box;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (image.At(x, y) != colour) continue;
+      box.x1 = std::min(box.x1, x);
+      box.y1 = std::min(box.y1, y);
+      box.x2 = std::max(box.x2, x);
+      box.y2 = std::max(box.y2, y);
+    }
+  }
+  return box;
+}
+
+bool GlyphAt(const IndexedImage& image, unsigned char ch, int x, int y, int colour) {
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      const bool lit = (fonts::kBitmapFont8x8[ch][r] & (0x80 >> c)) != 0;
+      if ((image.At(x + c, y + r) == colour) != lit) return false;
+    }
+  }
+  return true;
+}
 
 const FixtureSpectra& Fixture() {
   static const FixtureSpectra fixture = MakeFixture();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/printer_scripted.h"
 #include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_mode.h"
 #include "tutor/tutor.h"
@@ -30,9 +31,37 @@ struct TutorRig {
   ScriptedPresenter presenter;
   FixedClock clock;
   FixedRandom random;
-  TutorHost host{presenter, clock, random, {}, "/tmp/"};
+  ScriptedPrinterPort lpt1;  // idle: ready
+  TutorHost host{presenter, clock,           random,
+                 PathMap{}, "/nonexistent/", PrinterPorts{&lpt1, nullptr}};
   Tutor tutor{host};
 };
+
+// A bare surface over a console, open and showing a fresh picture.
+struct SurfaceRig {
+  SurfaceRig() {
+    surface.RegisterLinkedDriver();
+    surface.RegisterLinkedFont();
+    surface.OpenGraphics(kEgaDriver, kEgaHighMode);
+  }
+  ScriptedPresenter presenter;
+  Console console{presenter};
+  GraphicsSurface surface{console};
+  [[nodiscard]] int At(int x, int y) const { return surface.image().At(x, y); }
+};
+
+// Pixels of a colour inside a screen rectangle (both corners included).
+[[nodiscard]] int CountColour(const IndexedImage& image, int colour, int x1, int y1, int x2,
+                              int y2);
+// The bounding box of a colour's pixels in a screen rectangle; x1 > x2 when none.
+struct Box {
+  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+};
+[[nodiscard]] Box BoxOfColour(const IndexedImage& image, int colour, int x1, int y1, int x2,
+                              int y2);
+// Whether an 8 x 8 glyph stands at (x, y) (its top-left pixel) in the colour:
+// every pixel of the glyph lit in it, every other pixel of the cell not.
+[[nodiscard]] bool GlyphAt(const IndexedImage& image, unsigned char ch, int x, int y, int colour);
 
 // A made-up unknown's spectra (ethyl acetate-like), in the data files' form:
 // one character a value, code minus 32.
