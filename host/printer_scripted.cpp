@@ -21,6 +21,11 @@ std::uint8_t ScriptedPrinterPort::PrintByte(std::uint8_t byte) {
 std::uint8_t ScriptedPrinterPort::ReadStatus() {
   ++status_reads_;
   ApplyChanges();
+  const auto it = read_changes_.upper_bound(status_reads_);
+  if (it != read_changes_.begin()) {
+    status_ = std::prev(it)->second;
+    read_changes_.erase(read_changes_.begin(), it);
+  }
   return status_;
 }
 

@@ -25,6 +25,11 @@ class ScriptedPrinterPort : public PrinterPort {
   void ChangeStatusAt(std::size_t bytes_handed, std::uint8_t status) {
     changes_[bytes_handed] = status;
   }
+  // The status from the n-th status read on (counting from 1): a printer
+  // switched on or off between two print commands.
+  void ChangeStatusAtRead(int read_number, std::uint8_t status) {
+    read_changes_[read_number] = status;
+  }
   // What EndJob answers.
   void SetJobsDelivered(bool delivered) { delivered_ = delivered; }
 
@@ -44,6 +49,7 @@ class ScriptedPrinterPort : public PrinterPort {
 
   std::uint8_t status_;
   std::map<std::size_t, std::uint8_t> changes_;
+  std::map<int, std::uint8_t> read_changes_;
   bool delivered_ = true;
   std::vector<std::uint8_t> bytes_;
   std::vector<std::uint8_t> open_job_;

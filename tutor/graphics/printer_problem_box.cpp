@@ -1,10 +1,27 @@
+#include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/screen_dump.h"
 #include "tutor/tutor.h"
 
 namespace vantolis {
 
 void PrinterProblemBox(Tutor& tutor) {
-  (void)tutor;
+  GraphicsSurface& surface = tutor.graphics;
+  surface.SetDrawColour(1);
+  surface.DrawRectangle(150, 130, 490, 200);
+  surface.SetSolidFill(1);
+  surface.FloodFill(151, 131, 1);
+  surface.SetDrawColour(4);
+  surface.DrawRectangle(153, 133, 487, 197);
+  surface.SetDrawColour(14);
+  surface.SetTextAlign(HorizontalAlign::kCentre, VerticalAlign::kCentre);
+  surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 3);
+  surface.DrawTextAt(320, 147, "printer problem");
+  surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);
+  surface.DrawTextAt(320, 185, "fix problem, redraw screen and try again");
+  // The prompt goes on waiting under the box; its help line is drawn
+  // left-aligned, as before the box.
+  surface.SetTextAlign(HorizontalAlign::kLeft, VerticalAlign::kCentre);
+  surface.Present();
 }
 
 }  // namespace vantolis

@@ -1,0 +1,123 @@
+#include "host/virtual_printer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "common/text_writer.h"
+#include "host/png_image.h"
+
+namespace vantolis {
+namespace {
+
+constexpr std::uint8_t kPaper = 15;
+constexpr std::uint8_t kInk = 0;
+
+bool DirectoryUsable(const std::string& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  return std::filesystem::is_directory(directory, error) &&
+         ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+// The number of a file named PORT-NNNN.EXT, or -1.
+int FileNumber(const std::string& name, const std::string& port_name) {
+  const std::string prefix = port_name + "-";
+  if (!name.starts_with(prefix) || name.size() < prefix.size() + 5) return -1;
+  int number = 0;
+  std::size_t i = prefix.size();
+  for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+    number = std::min(number * 10 + (name[i] - '0'), 1'000'000);
+  }
+  return i > prefix.size() && i < name.size() && name[i] == '.' ? number : -1;
+}
+
+}  // namespace
+
+IndexedPicture PagePicture(const PrintedRaster& raster) {
+  const int dpi = std::max({raster.dpi_x, raster.dpi_y, 1});
+  const int dpi_x = std::max(raster.dpi_x, 1);
+  const int dpi_y = std::max(raster.dpi_y, 1);
+  IndexedPicture picture;
+  picture.width = static_cast<int>(static_cast<long>(raster.width) * dpi / dpi_x);
+  picture.height = static_cast<int>(static_cast<long>(raster.height) * dpi / dpi_y);
+  picture.pixels.assign(
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height), kPaper);
+  for (int y = 0; y < picture.height; ++y) {
+    const int dot_y = static_cast<int>(static_cast<long>(y) * dpi_y / dpi);
+    for (int x = 0; x < picture.width; ++x) {
+      const int dot_x = static_cast<int>(static_cast<long>(x) * dpi_x / dpi);
+      if (raster.At(dot_x, dot_y)) {
+        picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                       static_cast<std::size_t>(x)] = kInk;
+      }
+    }
+  }
+  return picture;
+}
+
+VirtualPrinter::VirtualPrinter(std::string directory, std::string port_name)
+    : directory_(std::move(directory)), port_name_(std::move(port_name)) {
+  if (!directory_.empty() && directory_.back() != '/') directory_.push_back('/');
+}
+
+std::uint8_t VirtualPrinter::PrintByte(std::uint8_t byte) {
+  if (job_.size() >= kMaxJobBytes) {
+    overflow_ = true;
+    return printer_status::kNotBusy | printer_status::kIoError;
+  }
+  job_.push_back(static_cast<char>(byte));
+  return printer_status::kIdle;
+}
+
+std::uint8_t VirtualPrinter::ReadStatus() {
+  return DirectoryUsable(directory_) ? printer_status::kIdle
+                                     : printer_status::kNotBusy | printer_status::kIoError;
+}
+
+std::string VirtualPrinter::NextName(const char* extension) {
+  if (last_number_ < 0) {
+    last_number_ = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+      last_number_ =
+          std::max(last_number_, FileNumber(entry.path().filename().string(), port_name_));
+    }
+  }
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d", ++last_number_);
+  return directory_ + port_name_ + "-" + number + extension;
+}
+
+bool VirtualPrinter::EndJob() {
+  std::string job;
+  job.swap(job_);
+  const bool overflow = overflow_;
+  overflow_ = false;
+  if (job.empty()) return !overflow;
+  if (overflow || !DirectoryUsable(directory_)) return false;
+  const DecodedJob decoded = DecodePrinterJob(job);
+  bool written = true;
+  for (const PrintedRaster& raster : decoded.rasters) {
+    const std::string path = NextName(".png");
+    if (WritePng(PagePicture(raster), path)) {
+      files_.push_back(path);
+    } else {
+      written = false;
+    }
+  }
+  for (const std::string& page : decoded.text_pages) {
+    const std::string path = NextName(".txt");
+    if (ReplaceFileAtomically(path, page).ok) {
+      files_.push_back(path);
+    } else {
+      written = false;
+    }
+  }
+  return written;
+}
+
+}  // namespace vantolis

@@ -1,0 +1,115 @@
+// Printing from under a picture with a printer whose status changes: busy
+// when P is pressed, deselected or out of paper in the middle of a dump, and
+// switched on again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/printer_scripted.h"
+#include "host/printer_stream_decoder.h"
+#include "tests/graphics/graphics_fixture.h"
+#include "tutor/graphics/graphics_surface.h"
+#include "tutor/graphics/screen_dump.h"
+#include "tutor/graphics/spectra.h"
+
+namespace vantolis {
+namespace {
+
+using testing_graphics::Fixture;
+
+struct Rig : testing_graphics::TutorRig {
+  Rig() { host.printer_ports = PrinterPorts(&lpt1, &lpt2); }
+  ScriptedPrinterPort lpt1;
+  ScriptedPrinterPort lpt2;
+};
+
+// The box: blue inside, a red inner frame, yellow writing.
+void ExpectProblemBox(const IndexedImage& picture) {
+  EXPECT_EQ(picture.At(150, 130), 1);
+  EXPECT_EQ(picture.At(490, 200), 1);
+  EXPECT_EQ(picture.At(151, 131), 1);
+  EXPECT_EQ(picture.At(160, 190), 1);
+  EXPECT_EQ(picture.At(153, 133), 4);
+  EXPECT_EQ(picture.At(487, 197), 4);
+  int yellow_title = 0;
+  int yellow_line = 0;
+  for (int y = 136; y < 195; ++y) {
+    for (int x = 156; x < 485; ++x) {
+      if (picture.At(x, y) != 14) continue;
+      (y < 170 ? yellow_title : yellow_line) += 1;
+    }
+  }
+  EXPECT_GT(yellow_title, 100);  // "printer problem" in the stroked font
+  EXPECT_GT(yellow_line, 100);   // the 8 x 8 line under it
+  for (int y = 181; y <= 188; ++y) EXPECT_EQ(picture.At(158, y), 1);  // the line is centred
+}
+
+bool PictureHasProblemBox(const IndexedImage& picture) {
+  return picture.At(153, 133) == 4 && picture.At(151, 131) == 1;
+}
+
+TEST(PrinterProblemBox, IsDrawnOverThePictureAndTheHelpLineStaysLeftAligned) {
+  Rig rig;
+  rig.tutor.graphics.EnterGraphicsMode(1);
+  PrinterProblemBox(rig.tutor);
+  ExpectProblemBox(rig.tutor.graphics.image());
+}
+
+TEST(PlotPrinting, ABusyPrinterGetsTheBoxAndNothingButTheReadinessTest) {
+  Rig rig;
+  rig.lpt1.SetStatus(16);  // selected but busy: offered, but the dump may not start
+  rig.presenter.Key('P').Key(' ');
+  bool help_shown = false;
+  const auto& f = Fixture();
+  DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PromptOptions{"help", false, 1, "HP"},
+                   help_shown);
+  EXPECT_TRUE(rig.lpt1.bytes().empty());
+  ExpectProblemBox(rig.presenter.last_picture());
+}
+
+TEST(PlotPrinting, APrinterThatFailsMidDumpStopsTheDumpAndCanPrintAgainOnceFixed) {
+  struct Case {
+    const char* type;
+    std::uint8_t failure;
+    std::size_t full;
+  } cases[] = {{"HP", 0x28, 57131},     // out of paper, deselected
+               {"EP8", 0x08, 27179},    // deselected
+               {"EP24", 0x01, 27140}};  // time-out
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Rig rig;
+    // The first dump prints whole; the printer gives out 3000 bytes into the
+    // second; the third P finds it off; it is switched on for the fourth,
+    // which prints the picture with the box on it.
+    const std::size_t second_fails_at = c.full + 3000;
+    rig.lpt2.ChangeStatusAt(second_fails_at, c.failure);
+    rig.presenter.Key('p').Key('p').Key('p');
+    rig.presenter.Key('p').Key(27);
+    bool help_shown = false;
+    const auto& f = Fixture();
+    // Status reads: the prompt's offer (1), then one readiness test per P;
+    // the fourth P's (5) finds the printer on again.
+    rig.lpt2.ChangeStatusAtRead(5, 144);
+    DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon, PromptOptions{"help", false, 2, c.type},
+                     help_shown);
+    const auto& jobs = rig.lpt2.jobs();
+    ASSERT_EQ(jobs.size(), 3U);
+    EXPECT_EQ(jobs[0].size(), c.full);
+    EXPECT_EQ(jobs[1].size(), 3000U);   // nothing after the failing byte
+    EXPECT_EQ(jobs[2].size(), c.full);  // the fourth P, once fixed
+    // The first job shows the plot; the last shows the box over it.
+    const auto first = DecodePrinterJob(std::string(jobs[0].begin(), jobs[0].end()));
+    const auto last = DecodePrinterJob(std::string(jobs[2].begin(), jobs[2].end()));
+    ASSERT_EQ(first.rasters.size(), 1U);
+    ASSERT_EQ(last.rasters.size(), 1U);
+    const int box_row = std::string(c.type) == "HP" ? 2 * 133 : 133;
+    EXPECT_FALSE(first.rasters[0].At(160, box_row));
+    EXPECT_TRUE(last.rasters[0].At(160, box_row));
+    EXPECT_TRUE(PictureHasProblemBox(rig.presenter.last_picture()));
+    EXPECT_TRUE(rig.lpt1.bytes().empty());
+  }
+}
+
+}  // namespace
+}  // namespace vantolis
