@@ -29,4 +29,18 @@ std::string UnscrambleName(std::string_view stored, std::string_view key) {
   return out;
 }
 
+std::string ScrambledNameFault(std::string_view plain, std::string_view key) {
+  if (plain.size() > key.size()) {
+    return "longer than " + std::to_string(key.size()) + " characters";
+  }
+  const std::string stored = ScrambleName(plain, key);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const char c = stored[i];
+    if (c == '\r' || c == '\n' || c == '\x1a') {
+      return "character " + std::to_string(i + 1) + " would be stored as a line or file end";
+    }
+  }
+  return {};
+}
+
 }  // namespace vantolis

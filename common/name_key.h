@@ -16,4 +16,10 @@ inline constexpr std::size_t kNameKeyLength = 57;
 [[nodiscard]] std::string ScrambleName(std::string_view plain, std::string_view key = NameKey());
 [[nodiscard]] std::string UnscrambleName(std::string_view stored, std::string_view key = NameKey());
 
+// Why a plain name cannot be stored scrambled on one line of a data file
+// (longer than the key, or a scrambled byte that would end the line or the
+// file: CR, LF, Ctrl-Z); empty when it can.
+[[nodiscard]] std::string ScrambledNameFault(std::string_view plain,
+                                             std::string_view key = NameKey());
+
 }  // namespace vantolis

@@ -156,6 +156,16 @@ TEST(NameKey, ScrambleThenUnscrambleIsTheIdentityOverEveryPosition) {
   EXPECT_NE(UnscrambleName(ScrambleName("PHENOL", other_key)), "PHENOL");
 }
 
+TEST(NameKey, NamesThatCannotBeStoredOnALineAreNamed) {
+  EXPECT_EQ(ScrambledNameFault(std::string(57, 'Z')), "");
+  EXPECT_EQ(ScrambledNameFault(std::string(58, 'Z')), "longer than 57 characters");
+  // With this key, "A" at position 1 would be stored as CR.
+  std::string key(57, 'k');
+  key[0] = static_cast<char>(13 - 'A' + 1 + 256);
+  EXPECT_EQ(ScrambleName("A", key), "\r");
+  EXPECT_EQ(ScrambledNameFault("A", key), "character 1 would be stored as a line or file end");
+}
+
 class LoadUnknownRun : public TutorFixture {};
 
 TEST_F(LoadUnknownRun, TheFileAndGroupComeFromTheFirstAssignedNumber) {
