@@ -51,10 +51,12 @@ TEST_F(StartUpTest, WithoutTheMenuFileAndTheProgressFileBothMessagesFollowInTurn
   EXPECT_FALSE(std::filesystem::exists(PathOf("user.txt")));
 }
 
-TEST_F(StartUpTest, ARunLoadsTheStoredDataAndWritesNothingOnItsOwn) {
+TEST_F(StartUpTest, ARunLoadsTheStoredDataAndWritesNothingBeforeTheMainLoop) {
   const std::string before = ReadFile("user.txt");
   presenter.Key(' ');  // dismisses the welcome screen
-  EXPECT_EQ(RunMainSequence(*tutor), 0);
+  // The run goes on into the main loop, which waits for the student; the
+  // script ends there.
+  EXPECT_THROW(RunMainSequence(*tutor), ScriptExhausted);
   EXPECT_FALSE(tutor->run.QuitRequested);
   EXPECT_EQ(tutor->catalogue.ItemTitle[99], "title 99");
   EXPECT_EQ(tutor->progress.StudentName, "Ana");
@@ -63,7 +65,6 @@ TEST_F(StartUpTest, ARunLoadsTheStoredDataAndWritesNothingOnItsOwn) {
   EXPECT_EQ(tutor->unknown.Group, 1);
   EXPECT_FALSE(tutor->run.MousePresent);
   EXPECT_EQ(ReadFile("user.txt"), before);
-  EXPECT_EQ(tutor->console.screen().cursor_shape, CursorShape::kNormal);  // given back
 }
 
 TEST_F(StartUpTest, ASecondTutorOnTheSameProgressFileIsTurnedAwayBeforeItsWelcome) {
@@ -95,12 +96,14 @@ class StartUpWithMouse : public StartUpTest {
 };
 
 TEST_F(StartUpWithMouse, TheClickThatClosesTheWelcomeIsReleasedBeforeGoingOn) {
-  presenter.MouseAt(100, 80, 1).MouseAt(100, 80, 1).MouseAt(100, 80, 0).Key('k');
-  EXPECT_EQ(RunMainSequence(*tutor), 0);
+  presenter.MouseAt(100, 80, 1).MouseAt(100, 80, 1).MouseAt(100, 80, 0);
+  EXPECT_THROW(RunMainSequence(*tutor), ScriptExhausted);  // in the main loop
   EXPECT_TRUE(tutor->run.MousePresent);
   EXPECT_FALSE(tutor->run.QuitRequested);
-  // The release was waited for; the key after it is still there.
-  EXPECT_EQ(presenter.steps_left(), 1U);
+  // The welcome screen was closed by the press and the release waited for:
+  // the unknown was loaded after it.
+  EXPECT_EQ(tutor->unknown.AcceptedName[1], "ETHANOL");
+  EXPECT_EQ(presenter.Mouse().buttons, 0);
 }
 
 }  // namespace
