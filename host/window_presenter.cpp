@@ -1,10 +1,427 @@
 #include "host/window_presenter.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <vector>
+
+#include "host/cp437.h"
+#include "host/fonts/cp437_font_8x14.h"
+#include "host/terminal_signals.h"
+
 namespace vantolis {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCellWidth_px = 8;
+constexpr int kCellHeight_px = 14;
+constexpr int kInitialWidth_px = 960;  // 1.5 times the 640 x 480 of a 4:3 screen
+constexpr int kInitialHeight_px = 720;
+// A wait for events is cut into slices this long, so that SIGTERM and SIGHUP
+// are seen soon (a signal does not wake SDL's wait).
+constexpr int kWaitSlice_ms = 200;
+constexpr std::size_t kMaxQueuedKeys = 1024;
+constexpr int kAudioRate_hz = 44100;
+constexpr std::int16_t kToneAmplitude = 4000;
+
+std::uint32_t Argb(int colour) {
+  return 0xFF000000U | kEgaPalette[static_cast<std::size_t>(colour & 0x0F)];
+}
+
+// The square wave of the speaker; the audio thread reads the frequency.
+struct Speaker {
+  std::atomic<int> hz{0};
+  double phase = 0.0;  // audio thread only
+
+  static void Fill(void* self, Uint8* stream, int length) {
+    auto& speaker = *static_cast<Speaker*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int count = length / static_cast<int>(sizeof(std::int16_t));
+    const int hz = speaker.hz.load();
+    for (int i = 0; i < count; ++i) {
+      if (hz <= 0) {
+        samples[i] = 0;
+        continue;
+      }
+      speaker.phase += static_cast<double>(hz) / kAudioRate_hz;
+      if (speaker.phase >= 1.0) speaker.phase -= 1.0;
+      samples[i] =
+          speaker.phase < 0.5 ? kToneAmplitude : static_cast<std::int16_t>(-kToneAmplitude);
+    }
+  }
+};
+
+class WindowPresenter final : public ConsolePresenter {
+ public:
+  WindowPresenter() : frame_(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight, Argb(0)) {}
+  ~WindowPresenter() override;
+  WindowPresenter(const WindowPresenter&) = delete;
+  WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+  bool Open(std::string& error);
+
+  void PresentText(const TextScreen& screen) override;
+  void PresentGraphics(const IndexedImage& picture) override;
+  bool WaitForInput(int timeout_ms) override;
+  std::optional<KeyPress> TakeKey() override;
+  [[nodiscard]] bool HasMouse() const override { return true; }
+  [[nodiscard]] MouseReport Mouse() const override { return mouse_; }
+  void PlaceMouse(int x, int y) override;
+  void ShowMouse(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+  void StartTone(int hz) override;
+  void StopTone() override;
+  void Sleep(int ms) override;
+
+ private:
+  void Show();
+  [[nodiscard]] SDL_Rect PictureRect() const;
+  // Handles events for at most `wait_ms` (-1: until one comes); answers
+  // whether any input came.
+  bool Pump(int wait_ms);
+  bool Handle(const SDL_Event& event);
+  void Key(std::uint8_t ch, std::uint8_t scan = 0);
+  void MouseAtWindow(int x, int y);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_AudioDeviceID audio_ = 0;
+  Speaker speaker_;
+  std::vector<std::uint32_t> frame_;
+  DisplayMode mode_ = DisplayMode::kText;
+  std::deque<KeyPress> keys_;
+  MouseReport mouse_{};
+  bool closed_ = false;
+};
+
+WindowPresenter::~WindowPresenter() {
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool WindowPresenter::Open(std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the session's own handlers stay
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  InstallSessionSignals();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  window_ = SDL_CreateWindow("Vantolis", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kInitialWidth_px, kInitialHeight_px, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kGraphicsWidth, kGraphicsHeight);
+  }
+  if (texture_ == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kGraphicsWidth / 2, kGraphicsHeight / 2);
+  SDL_StartTextInput();
+
+  // The speaker; a machine without sound just stays silent.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate_hz;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = Speaker::Fill;
+    want.userdata = &speaker_;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  }
+  Show();
+  return true;
+}
+
+SDL_Rect WindowPresenter::PictureRect() const {
+  // The 640 x 350 screen fills a 4:3 area, centred, as on a PC monitor.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect rect{0, 0, w, h};
+  if (w * 3 > h * 4) {
+    rect.w = h * 4 / 3;
+    rect.x = (w - rect.w) / 2;
+  } else {
+    rect.h = w * 3 / 4;
+    rect.y = (h - rect.h) / 2;
+  }
+  return rect;
+}
+
+void WindowPresenter::Show() {
+  SDL_UpdateTexture(texture_, nullptr, frame_.data(), kGraphicsWidth * 4);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect rect = PictureRect();
+  SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowPresenter::PresentText(const TextScreen& screen) {
+  mode_ = DisplayMode::kText;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenColumns; ++col) {
+      const Cell cell = screen.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      const std::uint32_t fg = Argb(Foreground(cell.attr));
+      const std::uint32_t bg = Argb(Background(cell.attr));
+      const auto& glyph = kCp437Font8x14[cell.ch];
+      for (int y = 0; y < kCellHeight_px; ++y) {
+        std::uint32_t* line =
+            frame_.data() + (row * kCellHeight_px + y) * kGraphicsWidth + col * kCellWidth_px;
+        const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
+        for (int x = 0; x < kCellWidth_px; ++x) line[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
+      }
+    }
+  }
+  // The cursor, in the colour of the text under it: the two bottom scan lines
+  // (thin) or the whole cell (block).
+  if (screen.cursor_shape != CursorShape::kHidden) {
+    const int col = screen.cursor_col - 1, row = screen.cursor_row - 1;
+    const std::uint32_t colour =
+        Argb(Foreground(screen.At(screen.cursor_col, screen.cursor_row).attr));
+    const int first = screen.cursor_shape == CursorShape::kBlock ? 0 : kCellHeight_px - 2;
+    for (int y = first; y < kCellHeight_px; ++y) {
+      std::uint32_t* line =
+          frame_.data() + (row * kCellHeight_px + y) * kGraphicsWidth + col * kCellWidth_px;
+      std::fill_n(line, kCellWidth_px, colour);
+    }
+  }
+  Show();
+}
+
+void WindowPresenter::PresentGraphics(const IndexedImage& picture) {
+  mode_ = DisplayMode::kGraphics;
+  std::transform(picture.pixels.begin(), picture.pixels.end(), frame_.begin(),
+                 [](std::uint8_t c) { return Argb(c); });
+  Show();
+}
+
+void WindowPresenter::Key(std::uint8_t ch, std::uint8_t scan) {
+  if (keys_.size() < kMaxQueuedKeys) keys_.push_back(KeyPress{ch, scan});
+}
+
+void WindowPresenter::MouseAtWindow(int x, int y) {
+  // Window pixels to screen pixels, then to driver units: pixels in graphics,
+  // 8 units per 8 x 14 cell in text.
+  const SDL_Rect rect = PictureRect();
+  int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  const double sx = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
+  const double sy = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
+  const int px =
+      std::clamp(static_cast<int>((x * sx - rect.x) * kGraphicsWidth / std::max(1, rect.w)), 0,
+                 kGraphicsWidth - 1);
+  const int py =
+      std::clamp(static_cast<int>((y * sy - rect.y) * kGraphicsHeight / std::max(1, rect.h)), 0,
+                 kGraphicsHeight - 1);
+  mouse_.x = px;
+  mouse_.y = mode_ == DisplayMode::kText
+                 ? py / kCellHeight_px * 8 + py % kCellHeight_px * 8 / kCellHeight_px
+                 : py;
+}
+
+bool WindowPresenter::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        Show();
+      }
+      return false;
+    case SDL_TEXTINPUT: {
+      // UTF-8 text to code-page-437 bytes.
+      const auto* s = reinterpret_cast<const unsigned char*>(event.text.text);
+      for (std::size_t i = 0; s[i] != 0;) {
+        char32_t c = s[i];
+        int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        c &= more == 3 ? 0x07 : more == 2 ? 0x0F : more == 1 ? 0x1F : 0x7F;
+        ++i;
+        while (more-- > 0 && s[i] != 0) c = (c << 6) | (s[i++] & 0x3F);
+        if (const auto byte = UnicodeToCp437(c)) Key(*byte);
+      }
+      return true;
+    }
+    case SDL_KEYDOWN: {
+      const SDL_Keycode k = event.key.keysym.sym;
+      const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+      const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+      if (k >= SDLK_F1 && k <= SDLK_F10) {
+        Key(0, static_cast<std::uint8_t>(59 + (k - SDLK_F1)));
+      } else if (k == SDLK_F11 || k == SDLK_F12) {
+        Key(0, k == SDLK_F11 ? 133 : 134);
+      } else if (ctrl && k >= SDLK_a && k <= SDLK_z) {
+        Key(static_cast<std::uint8_t>(1 + (k - SDLK_a)));
+      } else {
+        switch (k) {
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            Key(13);
+            break;
+          case SDLK_BACKSPACE:
+            Key(8);
+            break;
+          case SDLK_ESCAPE:
+            Key(27);
+            break;
+          case SDLK_TAB:
+            shift ? Key(0, 15) : Key(9);
+            break;
+          case SDLK_UP:
+            Key(0, 72);
+            break;
+          case SDLK_DOWN:
+            Key(0, 80);
+            break;
+          case SDLK_LEFT:
+            Key(0, 75);
+            break;
+          case SDLK_RIGHT:
+            Key(0, 77);
+            break;
+          case SDLK_PAGEUP:
+            Key(0, 73);
+            break;
+          case SDLK_PAGEDOWN:
+            Key(0, 81);
+            break;
+          case SDLK_HOME:
+            Key(0, 71);
+            break;
+          case SDLK_END:
+            Key(0, 79);
+            break;
+          case SDLK_INSERT:
+            Key(0, 82);
+            break;
+          case SDLK_DELETE:
+            Key(0, 83);
+            break;
+          default:
+            return false;  // characters come as text input
+        }
+      }
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      MouseAtWindow(event.motion.x, event.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int bit = event.button.button == SDL_BUTTON_LEFT     ? 1
+                      : event.button.button == SDL_BUTTON_RIGHT  ? 2
+                      : event.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                 : 0;
+      MouseAtWindow(event.button.x, event.button.y);
+      mouse_.buttons =
+          event.type == SDL_MOUSEBUTTONDOWN ? (mouse_.buttons | bit) : (mouse_.buttons & ~bit);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool WindowPresenter::Pump(int wait_ms) {
+  bool came = false;
+  SDL_Event event;
+  const auto start = Clock::now();
+  for (;;) {
+    if (CloseSignalled()) closed_ = true;
+    if (closed_) return came;
+    int left = kWaitSlice_ms;
+    if (wait_ms >= 0) {
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+      left = std::clamp(wait_ms - static_cast<int>(spent), 0, kWaitSlice_ms);
+    }
+    const bool got =
+        left > 0 ? SDL_WaitEventTimeout(&event, left) != 0 : SDL_PollEvent(&event) != 0;
+    if (got) {
+      came = Handle(event) || came;
+      while (SDL_PollEvent(&event) != 0) came = Handle(event) || came;
+    }
+    if (came || closed_) return came;
+    if (wait_ms >= 0 && left == 0) return false;
+  }
+}
+
+bool WindowPresenter::WaitForInput(int timeout_ms) {
+  if (closed_ || CloseSignalled()) throw SessionClosed();
+  Pump(keys_.empty() ? timeout_ms : 0);
+  if (closed_) throw SessionClosed();
+  return !keys_.empty();
+}
+
+std::optional<KeyPress> WindowPresenter::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  const KeyPress key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void WindowPresenter::PlaceMouse(int x, int y) {
+  mouse_.x = x;
+  mouse_.y = y;
+  const int px = x;
+  const int py = mode_ == DisplayMode::kText ? y * kCellHeight_px / 8 : y;
+  const SDL_Rect rect = PictureRect();
+  int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  const double sx = out_w > 0 ? static_cast<double>(win_w) / out_w : 1.0;
+  const double sy = out_h > 0 ? static_cast<double>(win_h) / out_h : 1.0;
+  SDL_WarpMouseInWindow(window_, static_cast<int>((rect.x + px * rect.w / kGraphicsWidth) * sx),
+                        static_cast<int>((rect.y + py * rect.h / kGraphicsHeight) * sy));
+  SDL_FlushEvent(SDL_MOUSEMOTION);  // the warp is not a move of the student's
+}
+
+void WindowPresenter::StartTone(int hz) {
+  speaker_.hz = hz;
+  if (audio_ != 0) SDL_PauseAudioDevice(audio_, 0);
+}
+
+void WindowPresenter::StopTone() {
+  speaker_.hz = 0;
+  if (audio_ != 0) SDL_PauseAudioDevice(audio_, 1);
+}
+
+void WindowPresenter::Sleep(int ms) {
+  // Events are still taken (keys queue up, a close is noted), as a PC kept
+  // its keyboard buffer during a pause.
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0 || closed_) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long>(left, kWaitSlice_ms))) != 0) {
+      Handle(event);
+    }
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error) {
-  error = "not built";
-  return nullptr;
+  auto presenter = std::make_unique<WindowPresenter>();
+  if (!presenter->Open(error)) return nullptr;
+  return presenter;
 }
 
 }  // namespace vantolis
