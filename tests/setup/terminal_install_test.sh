@@ -92,15 +92,20 @@ line() { sed -n "$1p" "$installed/vantolis.ini" | tr -d '\r'; }
 cmp -s <(sed -e 12d -e 16d "$installed/vantolis.ini") <(sed -e 12d -e 16d "$fixture/vantolis.ini") ||
   e2e_fail "vantolis.ini changed beyond lines 12 and 16"
 
-# The installed tutor, started from elsewhere, finds its files in its own directory.
+# The installed tutor, started from elsewhere, finds its files in its own
+# directory: it takes the screen and shows its first screen, not the message
+# about a missing vantolis.ini.
 e2e_run "cd / && clear && '$installed/vantolis' --terminal; echo \"e2e-tutor-exit=\$?\""
 e2e_wait_gone "e2e-exit=0" 10
-sleep 1
+sleep 1.5
 screen=$(e2e_screen)
-grep -qF "File vantolis.ini is not in the Vantolis directory" <<<"$screen" &&
+if grep -qF "File vantolis.ini is not in the Vantolis directory" <<<"$screen"; then
   e2e_fail "the installed tutor did not find its vantolis.ini"
-grep -qF "e2e-tutor-exit=" <<<"$screen" && grep -qvF "e2e-tutor-exit=0" <<<"$screen" &&
+fi
+if grep -qF "e2e-tutor-exit=" <<<"$screen" && ! grep -qF "e2e-tutor-exit=0" <<<"$screen"; then
   e2e_fail "the installed tutor failed"
+fi
+[[ $(tr -d ' \n' <<<"$screen") != "" ]] || e2e_fail "the installed tutor showed nothing"
 echo "--- the installed tutor's first screen ---"
 echo "$screen"
 echo "terminal installation: passed"
