@@ -9,6 +9,7 @@
 #include "host/host_config.h"
 #include "host/host_paths.h"
 #include "host/presenter_factory.h"
+#include "host/printer_targets.h"
 #include "host/system_clock.h"
 #include "tutor/startup/main_sequence.h"
 #include "tutor/tutor.h"
@@ -28,7 +29,9 @@ int RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
   using namespace vantolis;
   SystemClock clock;
   ClockSeededRandom random;
-  TutorHost host{*presenter, clock, random, PathMap(config, HomeDirectoryOfUser()), program_dir};
+  const HostPrinters printers = MakeHostPrinters(config, program_dir);
+  TutorHost host{*presenter, clock, random, PathMap(config, HomeDirectoryOfUser()), program_dir,
+                 printers.Ports()};
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
   tutor.run.SavedDirectory = CurrentDirectory();

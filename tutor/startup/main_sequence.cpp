@@ -4,6 +4,7 @@
 
 #include "tutor/graphics/graphics_mode.h"
 #include "tutor/graphics/mouse.h"
+#include "tutor/graphics/printers.h"
 #include "tutor/rules/load_unknown.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
@@ -30,7 +31,7 @@ void Shutdown(Tutor& tutor) {
 int RunMainSequence(Tutor& tutor) {
   RunState& run = tutor.run;
   tutor.mouse.DetectMouseDriver();
-  // Before step 1: BindTextPrinter(tutor);   -- printing
+  BindTextPrinter(tutor, 1);
   run.QuitRequested = false;
   run.SavedTextMode = static_cast<std::uint8_t>(tutor.console.TextMode());
   tutor.console.SetTextMode(3);
@@ -48,7 +49,9 @@ int RunMainSequence(Tutor& tutor) {
   // messages are seen in turn.
   LoadCatalogue(tutor);
   LoadProgress(tutor);
-  // if (PrinterPort is 1 or 2) SelectTextPrinterPort(tutor);    -- printing
+  if (tutor.settings.PrinterPort == 1 || tutor.settings.PrinterPort == 2) {
+    SelectTextPrinterPort(tutor, tutor.settings.PrinterPort);
+  }
   if (run.QuitRequested) return 0;
 
   tutor.mouse.DetectMouse(run);
