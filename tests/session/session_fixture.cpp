@@ -196,7 +196,7 @@ void SessionRun::WriteAll() {
 
 SessionRun::Outcome SessionRun::Run() {
   host = std::make_unique<TutorHost>(
-      TutorHost{presenter, clock, random, PathMap{}, dir.string() + "/"});
+      TutorHost{presenter, clock, random, PathMap{}, dir.string() + "/", printer_ports});
   tutor = std::make_unique<Tutor>(*host);
   tutor->settings.ProgramDir = dir.string() + "/";
   Outcome outcome;

@@ -192,6 +192,7 @@ class SessionRun {
   CatalogueSource catalogue;
   UserProgress progress;  // what user.txt holds before the run
   std::map<int, UnknownSource> unknowns;
+  PrinterPorts printer_ports;  // none unless a test gives them
   std::unique_ptr<TutorHost> host;
   std::unique_ptr<Tutor> tutor;
 };

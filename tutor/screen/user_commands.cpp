@@ -6,6 +6,7 @@
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/print_obtained.h"
 #include "tutor/screen/pull_down_menu.h"
 #include "tutor/startup/student_flow.h"
 #include "tutor/tutor.h"
@@ -84,7 +85,8 @@ void ShowUserCommands(Tutor& tutor) {
         ReviewObtained(tutor, Explanations::kWith);
         break;
       case 9:
-        break;  // the printout of the obtained data comes with the text printer
+        PrintObtained(tutor);
+        break;
       case 10:
         ChangeStudentName(tutor);
         break;
