@@ -6,3 +6,29 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The fuzz targets: a second build with clang (libFuzzer, ASan, UBSan) in
+# build-fuzz; each target runs briefly over a scratch copy of its seeds, so the
+# seed corpus in the repository is never changed. VANTOLIS_FUZZ_SECONDS sets
+# the time per target.
+fuzz_seconds="${VANTOLIS_FUZZ_SECONDS:-15}"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DVANTOLIS_FUZZ=ON -DVANTOLIS_BENCH=OFF
+cmake --build build-fuzz -j"$(nproc)" --target vantolis_fuzz_targets
+mkdir -p build-fuzz/artifacts
+while read -r target; do
+  [[ -n "$target" ]] || continue
+  scratch="$(mktemp -d)"
+  seeds=()
+  [[ -d "tests/fuzz/corpus/$target" ]] && seeds=("tests/fuzz/corpus/$target")
+  echo "fuzzing $target for ${fuzz_seconds}s"
+  if ! build-fuzz/tests/fuzz/"$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 \
+    -artifact_prefix=build-fuzz/artifacts/"$target"- "$scratch" "${seeds[@]}" \
+    >"$scratch.log" 2>&1; then
+    tail -n 30 "$scratch.log" >&2
+    echo "fuzz target $target failed; the input is in build-fuzz/artifacts/" >&2
+    exit 1
+  fi
+  tail -n 1 "$scratch.log"
+  rm -rf "$scratch" "$scratch.log"
+done < build-fuzz/fuzz-targets.txt
