@@ -8,6 +8,7 @@
 
 #include "host/printer_scripted.h"
 #include "host/scripted_presenter.h"
+#include "tests/graphics/fixture_spectra.h"
 #include "tutor/graphics/graphics_mode.h"
 #include "tutor/tutor.h"
 
@@ -62,21 +63,6 @@ struct Box {
 // Whether an 8 x 8 glyph stands at (x, y) (its top-left pixel) in the colour:
 // every pixel of the glyph lit in it, every other pixel of the cell not.
 [[nodiscard]] bool GlyphAt(const IndexedImage& image, unsigned char ch, int x, int y, int colour);
-
-// A made-up unknown's spectra (ethyl acetate-like), in the data files' form:
-// one character a value, code minus 32.
-struct FixtureSpectra {
-  std::string pmr1, pmr2, pmr3, pmr4;
-  std::string mass;
-  std::string ir1, ir2;
-  std::string carbon;
-  std::string pmr_caption = "Singlet 2.0 (3H), quartet 4.1 (2H), triplet 1.2 (3H)";
-  std::string mass_caption = "Molecular ion at m/z 88; base peak at m/z 43";
-  std::string ir_caption = "Strong C=O stretch at 1740 and C-O at 1240 per cm";
-  std::string carbon_caption = "Four signals: 171, 60, 21 and 14 ppm";
-};
-
-[[nodiscard]] const FixtureSpectra& Fixture();
 
 // Compares a picture with the golden PNG of that name in tests/graphics/golden.
 // On a mismatch the picture is written beside it as NAME-ACTUAL.png; with

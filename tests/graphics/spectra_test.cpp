@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "tests/graphics/graphics_fixture.h"
@@ -176,6 +177,25 @@ TEST_F(SpectraTest, EmptyDataDrawTheFramesOnly) {
   SurfaceRig carbon;
   DrawCnmrPicture(carbon.surface, "", "");
   EXPECT_EQ(CountColour(carbon.surface.image(), kTrace, 1, 71, 638, 239), 8 - 1);  // the reference
+}
+
+// Any bytes of any length: every routine reads only what the lines hold and
+// draws only into the framebuffer (the sanitizer build checks both).
+TEST(SpectrumPlots, ArbitraryDataLinesAreDrawnWithoutFault) {
+  std::mt19937 random(20261222);
+  auto line = [&]() {
+    std::string text(random() % 300, '\0');
+    for (char& c : text) c = static_cast<char>(random() % 256);
+    return text;
+  };
+  for (int round = 0; round < 50; ++round) {
+    SurfaceRig rig;
+    DrawPmrPicture(rig.surface, line(), line(), line(), line(), line());
+    DrawMassPicture(rig.surface, line(), line());
+    DrawIrPicture(rig.surface, line(), line(), line());
+    DrawCnmrPicture(rig.surface, line(), line());
+    for (const std::uint8_t pixel : rig.surface.image().pixels) ASSERT_LT(pixel, 16);
+  }
 }
 
 TEST(SpectrumPlots, EachClearsWelcomeModeWaitsUnderItsPromptAndEndsInText) {

@@ -1,0 +1,116 @@
+// Drawing the pictures: each spectrum of the fixture unknown on a bare
+// surface, the whole plot and the welcome screen through the tutor with their
+// prompts (one key ends each), and a picture encoded as PNG.
+#include <benchmark/benchmark.h>
+
+#include "host/png_image.h"
+#include "host/scripted_presenter.h"
+#include "tests/graphics/fixture_spectra.h"
+#include "tutor/graphics/graphics_mode.h"
+#include "tutor/graphics/spectra.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+namespace {
+
+using testing_graphics::Fixture;
+
+struct FixedClock : Clock {
+  LocalTime Now() override { return {}; }
+};
+struct NoRandom : RandomSource {
+  int Below(int) override { return 0; }
+};
+
+struct Surface {
+  Surface() {
+    surface.RegisterLinkedDriver();
+    surface.RegisterLinkedFont();
+    surface.OpenGraphics(kEgaDriver, kEgaHighMode);
+  }
+  ScriptedPresenter presenter;
+  Console console{presenter};
+  GraphicsSurface surface{console};
+};
+
+template <typename Draw>
+void DrawPicture(benchmark::State& state, Draw draw) {
+  Surface s;
+  for (auto _ : state) {
+    s.surface.EnterGraphicsMode(kEgaHighMode);
+    draw(s.surface);
+    benchmark::DoNotOptimize(s.surface.image().pixels.data());
+  }
+}
+
+void BM_PmrPicture(benchmark::State& state) {
+  const auto& f = Fixture();
+  DrawPicture(state, [&](GraphicsSurface& g) {
+    DrawPmrPicture(g, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4);
+  });
+}
+void BM_MassPicture(benchmark::State& state) {
+  const auto& f = Fixture();
+  DrawPicture(state, [&](GraphicsSurface& g) { DrawMassPicture(g, f.mass_caption, f.mass); });
+}
+void BM_IrPicture(benchmark::State& state) {
+  const auto& f = Fixture();
+  DrawPicture(state, [&](GraphicsSurface& g) { DrawIrPicture(g, f.ir_caption, f.ir1, f.ir2); });
+}
+void BM_CnmrPicture(benchmark::State& state) {
+  const auto& f = Fixture();
+  DrawPicture(state, [&](GraphicsSurface& g) { DrawCnmrPicture(g, f.carbon_caption, f.carbon); });
+}
+BENCHMARK(BM_PmrPicture);
+BENCHMARK(BM_MassPicture);
+BENCHMARK(BM_IrPicture);
+BENCHMARK(BM_CnmrPicture);
+
+// Through the tutor: the picture, the prompt box and its flood fill, the
+// picture handed to the presenter, one key, back to text.
+struct TutorBench {
+  TutorBench() {
+    (void)RegisterGraphics(tutor);
+    (void)StartGraphics(tutor);
+  }
+  ScriptedPresenter presenter;
+  FixedClock clock;
+  NoRandom random;
+  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  Tutor tutor{host};
+};
+
+void BM_PmrSpectrumWithPrompt(benchmark::State& state) {
+  const auto& f = Fixture();
+  TutorBench b;
+  const PromptOptions prompt{"Help about this spectrum.", false, 0, ""};
+  bool help_shown = false;
+  for (auto _ : state) {
+    b.presenter.Key(' ');
+    DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt, help_shown);
+  }
+}
+BENCHMARK(BM_PmrSpectrumWithPrompt);
+
+void BM_WelcomeScreen(benchmark::State& state) {
+  TutorBench b;
+  for (auto _ : state) {
+    b.presenter.Key(' ');
+    WelcomeScreen(b.tutor, "Anna", kVersionLine, false, 0, "");
+  }
+}
+BENCHMARK(BM_WelcomeScreen);
+
+void BM_EncodePng(benchmark::State& state) {
+  const auto& f = Fixture();
+  Surface s;
+  DrawPmrPicture(s.surface, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4);
+  const IndexedPicture picture = ToPicture(s.surface.image());
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(picture));
+}
+BENCHMARK(BM_EncodePng);
+
+}  // namespace
+}  // namespace vantolis
+
+BENCHMARK_MAIN();
