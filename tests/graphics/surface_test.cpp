@@ -135,6 +135,17 @@ TEST(Surface, TriplexSizesGrowAndTextWidthMovesThePen) {
   EXPECT_LT(box.x2, rig.surface.PenX());
 }
 
+TEST(Surface, TriplexDrawsAccentedLettersAsTheirPlainLetters) {
+  SurfaceRig plain;
+  SurfaceRig accented;
+  for (SurfaceRig* rig : {&plain, &accented}) {
+    rig->surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 4);
+  }
+  plain.surface.DrawTextAt(10, 10, "Zoe Francois");
+  accented.surface.DrawTextAt(10, 10, "Zo\x89 Fran\x87ois");  // code page 437
+  EXPECT_EQ(plain.surface.image().pixels, accented.surface.image().pixels);
+}
+
 TEST(Surface, PicturesAndTextTakeTurnsOnTheDisplay) {
   SurfaceRig rig;
   rig.console.WriteText("behind the picture");

@@ -21,14 +21,28 @@ double TriplexScale(int size) {
   return kTriplexEighths[size] / 8.0;
 }
 
+// The accented letters of code page 437 are drawn as their plain letters,
+// which the triplex font has (a name like "Zoë" reads as "Zoe").
+unsigned char PlainLetter(unsigned char c) {
+  static constexpr char kFrom128[] = "CueaaaaceeeiiiAAE  ooouuyOU";  // 128..154
+  static constexpr char kFrom160[] = "aiounN";                       // 160..165
+  if (c >= 128 && c <= 154 && kFrom128[c - 128] != ' ') {
+    return static_cast<unsigned char>(kFrom128[c - 128]);
+  }
+  if (c >= 160 && c <= 165) return static_cast<unsigned char>(kFrom160[c - 160]);
+  return c;
+}
+
 const fonts::StrokeGlyph* TriplexGlyph(unsigned char c) {
+  c = PlainLetter(c);
   if (c < fonts::kTriplexFirstChar || c >= fonts::kTriplexFirstChar + fonts::kTriplexGlyphCount) {
     return nullptr;
   }
   return &fonts::kTriplexGlyphs[c - fonts::kTriplexFirstChar];
 }
 
-// Advance in font units; characters the font lacks take a space's width.
+// Advance in font units; other characters the font lacks take a space's
+// width and draw nothing.
 int TriplexAdvance(unsigned char c) {
   const fonts::StrokeGlyph* glyph = TriplexGlyph(c);
   if (glyph == nullptr) glyph = TriplexGlyph(' ');

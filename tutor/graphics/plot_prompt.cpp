@@ -66,7 +66,11 @@ void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown) {
     if (key == 0) {
       const std::uint8_t scan = console.ReadKeyCode();
       if (scan != kF2Scan || tutor.WelcomeMode) return;
+      // The help line is left-aligned 8 x 8 text, even after a printer
+      // problem box has changed the font and alignment.
       surface.SetDrawColour(11);
+      surface.SetTextAlign(HorizontalAlign::kLeft, VerticalAlign::kCentre);
+      surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);
       surface.MoveTo(1, 316);
       surface.DrawText(options.help_text);
       help_shown = true;
