@@ -16,8 +16,9 @@
 namespace vantolis {
 namespace {
 
-constexpr unsigned kParallelPrinterMajor = 6;  // LP_MAJOR
-constexpr unsigned kUsbPrinterMajor = 180;     // USB_CHAR_MAJOR, usblp minors
+// Only the parallel printer driver (major 6) and the USB printer driver
+// answer LPGETSTATUS; they report different lines.
+constexpr unsigned kUsbPrinterMajor = 180;  // USB_CHAR_MAJOR, usblp minors
 
 }  // namespace
 
