@@ -49,7 +49,7 @@ bool PictureHasProblemBox(const IndexedImage& picture) {
   return picture.At(153, 133) == 4 && picture.At(151, 131) == 1;
 }
 
-TEST(PrinterProblemBox, IsDrawnOverThePictureAndTheHelpLineStaysLeftAligned) {
+TEST(PrinterProblemBox, IsDrawnOverThePicture) {
   Rig rig;
   rig.tutor.graphics.EnterGraphicsMode(1);
   PrinterProblemBox(rig.tutor);
@@ -59,13 +59,21 @@ TEST(PrinterProblemBox, IsDrawnOverThePictureAndTheHelpLineStaysLeftAligned) {
 TEST(PlotPrinting, ABusyPrinterGetsTheBoxAndNothingButTheReadinessTest) {
   Rig rig;
   rig.lpt1.SetStatus(16);  // selected but busy: offered, but the dump may not start
-  rig.presenter.Key('P').Key(' ');
+  rig.presenter.Key('P').Scan(60).Key(' ');  // P, then F2 under the box
   bool help_shown = false;
   const auto& f = Fixture();
-  DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PromptOptions{"help", false, 1, "HP"},
+  DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PromptOptions{"Help line", false, 1, "HP"},
                    help_shown);
   EXPECT_TRUE(rig.lpt1.bytes().empty());
-  ExpectProblemBox(rig.presenter.last_picture());
+  const IndexedImage& picture = rig.presenter.last_picture();
+  ExpectProblemBox(picture);
+  // The prompt went on waiting: F2 drew its help line from the left edge.
+  EXPECT_TRUE(help_shown);
+  int cyan_at_left = 0;
+  for (int y = 310; y <= 322; ++y) {
+    for (int x = 1; x < 9; ++x) cyan_at_left += picture.At(x, y) == 11 ? 1 : 0;
+  }
+  EXPECT_GT(cyan_at_left, 5);
 }
 
 TEST(PlotPrinting, APrinterThatFailsMidDumpStopsTheDumpAndCanPrintAgainOnceFixed) {

@@ -18,9 +18,8 @@ void PrinterProblemBox(Tutor& tutor) {
   surface.DrawTextAt(320, 147, "printer problem");
   surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);
   surface.DrawTextAt(320, 185, "fix problem, redraw screen and try again");
-  // The prompt goes on waiting under the box; its help line is drawn
-  // left-aligned, as before the box.
-  surface.SetTextAlign(HorizontalAlign::kLeft, VerticalAlign::kCentre);
+  // The prompt goes on waiting under the box, which stays until the picture
+  // is left.
   surface.Present();
 }
 
