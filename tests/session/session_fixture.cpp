@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 #include "common/line_reader.h"
 #include "common/name_key.h"
 #include "common/text_writer.h"
@@ -11,9 +13,16 @@
 namespace vantolis::session_test {
 namespace {
 
+// The fixture's files are written plainly (no flush to disk): they are the
+// test's input, not something the tutor saved.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  const WriteResult result = ReplaceFileAtomically(path.string(), JoinCrLfLines(lines));
-  if (!result.ok) throw std::runtime_error("cannot write " + path.string() + ": " + result.error);
+  WriteBytes(path, JoinCrLfLines(lines));
 }
 
 std::string Two(int n) {
@@ -152,9 +161,7 @@ void SessionRun::WriteCatalogue() {
 }
 
 void SessionRun::WriteProgress() {
-  const WriteResult result =
-      ReplaceFileAtomically((dir / "user.txt").string(), FormatProgress(progress));
-  if (!result.ok) throw std::runtime_error("cannot write user.txt");
+  WriteBytes(dir / "user.txt", FormatProgress(progress));
 }
 
 void SessionRun::WriteUnknown(int number, const UnknownSource& u) {
