@@ -1,0 +1,207 @@
+#include "tools/unkmake/catalogue_source.h"
+
+#include "tools/unkmake/compile_error.h"
+#include "tools/unkmake/compiled_text.h"
+#include "tools/unkmake/menu_structure.h"
+#include "tools/unkmake/source_table.h"
+
+namespace vantolis::unkmake {
+
+namespace {
+
+constexpr std::size_t kTitleCapacity = 40;
+constexpr std::size_t kHintCapacity = 75;
+constexpr std::size_t kHelpCapacity = 255;
+
+std::string Text(SourceTable& t, const std::string& key, std::size_t capacity) {
+  return CompiledText(t.String(key), capacity, t.source(), t.FieldName(key));
+}
+
+CatalogueRecord ReadRecord(SourceTable& t) {
+  CatalogueRecord r;
+  r.title = Text(t, "title", kTitleCapacity);
+  r.hint = Text(t, "hint", kHintCapacity);
+  r.help = Text(t, "help", kHelpCapacity);
+  return r;
+}
+
+int Number(SourceTable& t, int low, int high) {
+  const long n = t.Integer("number");
+  if (n < low || n > high) {
+    t.Fail("number", "must be " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  return static_cast<int>(n);
+}
+
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+void ReadMenus(Catalogue& c, const std::string& path) {
+  const auto document = ParseTomlFile(path);
+  SourceTable t(document, path, "");
+  const auto intro = t.StringArray("intro");
+  if (intro.size() != 2) t.Fail("intro", "must hold the two introductions");
+  for (std::size_t k = 0; k < 2; ++k) {
+    c.intro[k] =
+        CompiledText(intro[k], kHelpCapacity, path, "intro[" + std::to_string(k + 1) + "]");
+  }
+  auto menus = t.Tables("menu");
+  if (menus.size() != 11) t.Fail("menu", "must hold the 11 menu records, in record order");
+  for (std::size_t k = 0; k < 11; ++k) {
+    c.menus[k + 1] = ReadRecord(menus[k]);
+    menus[k].Finish();
+  }
+  t.Finish();
+  c.menus_source = path;
+}
+
+void ReadItems(Catalogue& c, const std::string& path) {
+  const auto document = ParseTomlFile(path);
+  SourceTable t(document, path, "");
+  const auto header = t.StringArray("header");
+  if (header.size() != 6) t.Fail("header", "must hold six lines");
+  for (std::size_t k = 0; k < 6; ++k) {
+    c.header[k] =
+        CompiledText(header[k], kHelpCapacity, path, "header[" + std::to_string(k + 1) + "]");
+  }
+  std::array<bool, 100> seen{};
+  for (auto item : t.Tables("item")) {
+    const int n = Number(item, 1, 99);
+    if (seen[n]) item.Fail("number", "item " + std::to_string(n) + " is given twice");
+    seen[n] = true;
+    ItemRecord& r = c.items[n];
+    static_cast<CatalogueRecord&>(r) = ReadRecord(item);
+    r.general_first_help = Text(item, "general_first_help", kHelpCapacity);
+    r.precluded_help = Text(item, "precluded_help", kHelpCapacity);
+    r.prerequisites.clear();
+    for (const long p : item.IntegerArray("prerequisites")) {
+      if (p < 1 || p > 99 || p == n)
+        item.Fail("prerequisites", "item " + std::to_string(p) + " cannot be a prerequisite");
+      r.prerequisites += TwoDigits(static_cast<int>(p));
+    }
+    if (r.prerequisites.empty()) r.prerequisites = "0";
+    if (r.prerequisites.size() > kTitleCapacity) {
+      item.Fail("prerequisites", "at most 20 items fit the 40-character list");
+    }
+    item.Finish();
+  }
+  for (int n = 1; n <= 99; ++n) {
+    if (!seen[n]) t.Fail("item", "item " + std::to_string(n) + " has no record");
+  }
+  t.Finish();
+  c.items_source = path;
+}
+
+void ReadClasses(Catalogue& c, const std::string& path) {
+  const auto document = ParseTomlFile(path);
+  SourceTable t(document, path, "");
+  std::array<bool, 18> seen{};
+  for (auto record : t.Tables("class")) {
+    const int n = Number(record, 1, 17);
+    if (seen[n]) record.Fail("number", "class " + std::to_string(n) + " is given twice");
+    seen[n] = true;
+    c.classes[n] = ReadRecord(record);
+    record.Finish();
+  }
+  for (int n = 1; n <= 17; ++n) {
+    if (!seen[n]) t.Fail("class", "class " + std::to_string(n) + " has no record");
+  }
+  t.Finish();
+  c.classes_source = path;
+}
+
+int Length(const std::string& s) {
+  return static_cast<int>(s.size());
+}
+
+}  // namespace
+
+Catalogue LoadCatalogue(const std::string& directory) {
+  Catalogue c;
+  ReadMenus(c, directory + "/menus.toml");
+  ReadItems(c, directory + "/items.toml");
+  ReadClasses(c, directory + "/classes.toml");
+  CheckScreenFit(c);
+  return c;
+}
+
+void CheckScreenFit(const Catalogue& c) {
+  int line_end = 4;
+  for (int k = 1; k <= 6; ++k) line_end += Length(c.menus[k].title) + 3;
+  if (line_end > 80) {
+    throw CompileError(c.menus_source, "menu[1..6].title",
+                       "the main menu line would reach column " + std::to_string(line_end));
+  }
+  auto item_lengths = [&](const std::vector<int>& items) {
+    std::vector<int> lengths;
+    for (int i : items) lengths.push_back(Length(c.items[i].title));
+    return lengths;
+  };
+  auto check = [](int left, const std::vector<int>& lengths, const std::string& source,
+                  const std::string& what) {
+    const int right = BoxRightColumn(left, lengths);
+    if (right > 80) {
+      throw CompileError(source, what,
+                         "the box opens at column " + std::to_string(left) +
+                             " and would reach column " + std::to_string(right) +
+                             "; shorten its titles");
+    }
+  };
+  check(4, item_lengths(kDataBoxGroups12), c.items_source,
+        "item titles of the data box (groups 1 and 2)");
+  check(4, item_lengths(kDataBoxGroup3), c.items_source, "item titles of the data box (group 3)");
+  std::vector<int> class_lengths;
+  for (int k : kClassBoxOrder) class_lengths.push_back(Length(c.classes[k].title));
+  const int tests_left = Length(c.menus[1].title) + 7;
+  const int derivatives_left = Length(c.menus[1].title) + Length(c.menus[2].title) + 6;
+  check(tests_left, class_lengths, c.classes_source,
+        "class titles (class box of main-menu item 2)");
+  check(derivatives_left, class_lengths, c.classes_source,
+        "class titles (class box of main-menu item 3)");
+  for (int k = 1; k <= 17; ++k) {
+    check(tests_left, item_lengths(kClassMenus[k].tests), c.items_source,
+          "item titles of the test box of class " + std::to_string(k));
+    check(derivatives_left, item_lengths(kClassMenus[k].derivatives), c.items_source,
+          "item titles of the derivative box of class " + std::to_string(k));
+  }
+  int user_left = 3;
+  for (int k = 1; k <= 4; ++k) user_left += Length(c.menus[k].title) + 3;
+  std::vector<int> user_lengths;
+  for (int r : kUserCommandRecords) user_lengths.push_back(Length(c.menus[r].title));
+  check(user_left, user_lengths, c.menus_source, "menu[7..11].title (the fifth item's box)");
+}
+
+std::vector<std::string> MainMenuLines(const Catalogue& c) {
+  std::vector<std::string> lines = {c.intro[0], c.intro[1]};
+  for (int k = 1; k <= 11; ++k) {
+    lines.push_back(c.menus[k].title);
+    lines.push_back(c.menus[k].hint);
+    lines.push_back(c.menus[k].help);
+  }
+  return lines;
+}
+
+std::vector<std::string> TitlesLines(const Catalogue& c) {
+  std::vector<std::string> lines(c.header.begin(), c.header.end());
+  for (int i = 1; i <= 99; ++i) {
+    const auto& r = c.items[i];
+    for (const auto* text :
+         {&r.title, &r.hint, &r.help, &r.general_first_help, &r.precluded_help, &r.prerequisites}) {
+      lines.push_back(*text);
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> ClassesLines(const Catalogue& c) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 17; ++k) {
+    lines.push_back(c.classes[k].title);
+    lines.push_back(c.classes[k].hint);
+    lines.push_back(c.classes[k].help);
+  }
+  return lines;
+}
+
+}  // namespace vantolis::unkmake

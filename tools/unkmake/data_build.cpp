@@ -1,0 +1,128 @@
+#include "tools/unkmake/data_build.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "common/line_reader.h"
+#include "common/text_writer.h"
+#include "tools/unkmake/catalogue_source.h"
+#include "tools/unkmake/compile_error.h"
+#include "tools/unkmake/compound_source.h"
+#include "tools/unkmake/knowledge_base.h"
+#include "tools/unkmake/unknown_compiler.h"
+
+namespace vantolis::unkmake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> TomlFiles(const fs::path& directory, const std::string& prefix) {
+  std::vector<std::string> files;
+  std::error_code error;
+  if (!fs::is_directory(directory, error)) return files;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const auto name = entry.path().filename().string();
+    if (entry.is_regular_file() && entry.path().extension() == ".toml" &&
+        name.compare(0, prefix.size(), prefix) == 0) {
+      files.push_back(entry.path().string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::string WithCrLfLineEnds(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (text[i] == '\n') {
+      out += "\r\n";
+    } else {
+      out += text[i];
+    }
+  }
+  if (!out.empty() && out.back() != '\n') out += "\r\n";
+  return out;
+}
+
+DataBuildResult BuildData(const std::string& data_dir, const std::string& out_dir,
+                          std::string_view name_key) {
+  DataBuildResult result;
+  std::map<std::string, std::string> files;  // name -> bytes
+  std::optional<Catalogue> catalogue;
+  try {
+    catalogue = LoadCatalogue((fs::path(data_dir) / "catalogue").string());
+    files["mainmenu.txt"] = JoinCrLfLines(MainMenuLines(*catalogue));
+    files["titles.txt"] = JoinCrLfLines(TitlesLines(*catalogue));
+    files["cclasses.txt"] = JoinCrLfLines(ClassesLines(*catalogue));
+  } catch (const CompileError& e) {
+    result.errors.push_back(e.what());
+  }
+  std::optional<KnowledgeBase> knowledge;
+  try {
+    knowledge = LoadKnowledgeBase(TomlFiles(fs::path(data_dir) / "knowledge", ""));
+  } catch (const CompileError& e) {
+    result.errors.push_back(e.what());
+  }
+  if (catalogue && knowledge) {
+    std::vector<CompoundSource> compounds;
+    for (const auto& path : TomlFiles(fs::path(data_dir) / "compounds", "unk")) {
+      try {
+        compounds.push_back(LoadCompoundSource(path, *knowledge));
+      } catch (const CompileError& e) {
+        result.errors.push_back(e.what());
+      }
+    }
+    try {
+      const auto references = ReferenceTable(*knowledge, compounds);
+      for (const auto& compound : compounds) {
+        try {
+          const auto lines = CompileUnknown(compound, *knowledge, *catalogue, references, name_key);
+          const auto number = std::to_string(compound.number);
+          files["unk" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"] =
+              JoinCrLfLines(lines);
+        } catch (const CompileError& e) {
+          result.errors.push_back(e.what());
+        }
+      }
+    } catch (const CompileError& e) {
+      result.errors.push_back(e.what());
+    }
+  }
+  for (const char* copied : {"vantolis.ini", "user.txt"}) {
+    const auto path = (fs::path(data_dir) / copied).string();
+    if (!fs::exists(path)) continue;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+      result.errors.push_back(path + ": (file): cannot be read");
+      continue;
+    }
+    files[copied] = WithCrLfLineEnds(*bytes);
+  }
+  if (!result.errors.empty()) return result;
+  std::error_code error;
+  fs::create_directories(out_dir, error);
+  for (const auto& [name, bytes] : files) {
+    const auto path = (fs::path(out_dir) / name).string();
+    // Unchanged files keep their time, so what depends on them is not rebuilt.
+    if (const auto old = ReadFileBytes(path); old && *old == bytes) {
+      result.written.push_back(name);
+      continue;
+    }
+    const auto written = ReplaceFileAtomically(path, bytes);
+    if (!written.ok) {
+      result.errors.push_back(path + ": (file): cannot be written: " + written.error);
+    } else {
+      result.written.push_back(name);
+    }
+  }
+  return result;
+}
+
+}  // namespace vantolis::unkmake

@@ -1,0 +1,291 @@
+#include "tools/unkmake/spectrum_traces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace vantolis::unkmake {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+char Encode(int value) {
+  return static_cast<char>(std::clamp(value, 0, 223) + 32);
+}
+
+int Round(double x) {
+  return static_cast<int>(std::lround(x));
+}
+
+// ---- proton ----
+
+constexpr int kProtonPoints = 626;
+constexpr int kOffsetPoints = 180;
+constexpr double kPixelsPerPpm = 72.0;
+constexpr double kBaselineV = 192.0;
+constexpr double kMainPeakPx = 165.0;
+constexpr double kOffsetPeakPx = 115.0;  // the offset trace is drawn 60 pixels higher
+constexpr double kTmsPeakPx = 45.0;
+constexpr double kOffsetStartPpm = 8.5;
+
+// Area-normalised Lorentzian in hertz.
+double Lorentzian(double delta_hz, double width_hz) {
+  const double half = width_hz / 2;
+  return half / kPi / (delta_hz * delta_hz + half * half);
+}
+
+double ProtonIntensityAt(const std::vector<ProtonLine>& lines, double ppm) {
+  double sum = 0;
+  for (const auto& line : lines) {
+    sum += line.intensity * Lorentzian((ppm - line.ppm) * kProtonMHz, line.width_hz);
+  }
+  return sum;
+}
+
+// The highest value of the spectrum over the pixel around `centre_ppm`, so a
+// sharp line shows its full height wherever it falls within a pixel.
+double PeakOverPixel(const std::vector<ProtonLine>& lines, double centre_ppm) {
+  const double half_pixel_ppm = 0.5 / kPixelsPerPpm;
+  double best = 0;
+  for (int s = -4; s <= 4; ++s) {
+    best = std::max(best, ProtonIntensityAt(lines, centre_ppm + s * half_pixel_ppm / 4));
+  }
+  for (const auto& line : lines) {
+    if (std::abs(line.ppm - centre_ppm) <= half_pixel_ppm) {
+      best = std::max(best, ProtonIntensityAt(lines, line.ppm));
+    }
+  }
+  return best;
+}
+
+double TmsAt(double ppm) {
+  const double delta_hz = ppm * kProtonMHz;
+  const double half_pixel_hz = 0.5 / kPixelsPerPpm * kProtonMHz;
+  const double nearest = std::max(0.0, std::abs(delta_hz) - half_pixel_hz);
+  return kTmsPeakPx * Lorentzian(nearest, 1.0) / Lorentzian(0, 1.0);
+}
+
+std::string Digits(int value) {
+  return std::to_string(value);
+}
+
+}  // namespace
+
+double ProtonPointPpm(int point) {
+  return (612.0 - point) / kPixelsPerPpm;
+}
+double OffsetPointPpm(int point) {
+  return 11.0 - (point - 1) / kPixelsPerPpm;
+}
+
+ProtonData EncodeProtonSpectrum(const std::vector<ProtonLine>& lines,
+                                const std::vector<IntegralRange>& integrals) {
+  std::vector<double> main(kProtonPoints + 1, 0.0);
+  for (int i = 1; i <= kProtonPoints; ++i) main[i] = PeakOverPixel(lines, ProtonPointPpm(i));
+  bool offset = false;
+  for (const auto& line : lines) {
+    if (line.ppm > kOffsetStartPpm && line.intensity > 0.01) offset = true;
+  }
+  std::vector<double> inset(kOffsetPoints + 1, 0.0);
+  if (offset) {
+    for (int j = 1; j <= kOffsetPoints; ++j) inset[j] = PeakOverPixel(lines, OffsetPointPpm(j));
+  }
+  const double main_max = *std::max_element(main.begin(), main.end());
+  const double inset_max = *std::max_element(inset.begin(), inset.end());
+  double scale = main_max > 0 ? kMainPeakPx / main_max : 0;
+  if (inset_max > 0) scale = std::min(scale > 0 ? scale : 1e9, kOffsetPeakPx / inset_max);
+
+  std::vector<int> main_v(kProtonPoints + 1);
+  for (int i = 1; i <= kProtonPoints; ++i) {
+    main_v[i] = std::clamp(Round(kBaselineV - scale * main[i] - TmsAt(ProtonPointPpm(i))), 0, 200);
+  }
+  std::vector<int> inset_v(kOffsetPoints + 1);
+  for (int j = 1; j <= kOffsetPoints; ++j) {
+    inset_v[j] = std::clamp(Round(kBaselineV - scale * inset[j]), 0, 200);
+  }
+
+  ProtonData data;
+  for (int i = 1; i <= kProtonPoints; ++i) {
+    data.lines[i <= 255 ? 0 : (i <= 510 ? 1 : 2)].push_back(Encode(main_v[i]));
+  }
+
+  // The inset goes over the quieter end of the main trace.
+  int off = 396;
+  if (offset) {
+    auto tallest = [&](int from) {
+      int top = 200;
+      for (int x = std::max(from, 1); x <= std::min(from + 215, kProtonPoints); ++x) {
+        top = std::min(top, main_v[x]);
+      }
+      return 200 - top;
+    };
+    off = tallest(0) < tallest(396) ? 0 : 396;
+    for (int j = 1; j <= kOffsetPoints; ++j) data.lines[3].push_back(Encode(inset_v[j]));
+    data.lines[3].push_back(off == 0 ? 'L' : 'R');
+  }
+
+  struct Label {
+    int a;
+    int b;
+    int width_px;
+    int value;
+  };
+  std::vector<Label> labels;
+  for (const auto& range : integrals) {
+    if (range.protons <= 0) continue;
+    const double centre = (range.low_ppm + range.high_ppm) / 2;
+    const bool in_inset = offset && centre > kOffsetStartPpm;
+    double x = 0;
+    int top = 200;
+    if (in_inset) {
+      x = off + (11.0 - centre) * kPixelsPerPpm;
+      for (int j = 1; j <= kOffsetPoints; ++j) {
+        const double ppm = OffsetPointPpm(j);
+        if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, inset_v[j]);
+      }
+      top -= 60;
+    } else {
+      x = 612.0 - centre * kPixelsPerPpm;
+      for (int i = 1; i <= kProtonPoints; ++i) {
+        const double ppm = ProtonPointPpm(i);
+        if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, main_v[i]);
+      }
+    }
+    const int digits = static_cast<int>(Digits(range.protons).size());
+    Label label{std::clamp(Round((x - 4.0 * digits) / 3.0), 0, 223), std::max(top - 5, 4),
+                8 * digits, range.protons};
+    // Keep clear of a label already placed close by.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& other : labels) {
+        const bool overlap_x = 3 * label.a < 3 * other.a + other.width_px + 2 &&
+                               3 * other.a < 3 * label.a + label.width_px + 2;
+        if (overlap_x && std::abs(label.b - other.b) < 10) {
+          label.b = other.b - 10;
+          moved = true;
+        }
+      }
+    }
+    label.b = std::max(label.b, 4);
+    labels.push_back(label);
+  }
+  for (const auto& label : labels) {
+    data.lines[2].push_back(Encode(label.a));
+    data.lines[2].push_back(Encode(label.b));
+    data.lines[2].push_back(Encode(label.value));
+  }
+  return data;
+}
+
+// ---- infrared ----
+
+namespace {
+
+struct Tick {
+  double point;
+  double wavenumber;
+};
+
+// The plot's own ticks: a point lies at x = 66 + point.
+constexpr Tick kInfraredTicks[] = {{0, 4000},   {49, 3500},  {98, 3000},  {146, 2500}, {195, 2000},
+                                   {234, 1800}, {273, 1600}, {312, 1400}, {351, 1200}, {390, 1000},
+                                   {429, 800},  {468, 600},  {507, 400}};
+
+constexpr double kInfraredBaselineAbsorbance = 0.02;
+constexpr double kLorentzianShare = 0.4;
+
+double BandShape(double delta, double width) {
+  const double u = 2 * delta / width;
+  return kLorentzianShare / (1 + u * u) + (1 - kLorentzianShare) * std::exp(-std::log(2.0) * u * u);
+}
+
+double AbsorbanceAt(const std::vector<InfraredBand>& bands, double wavenumber) {
+  double sum = kInfraredBaselineAbsorbance;
+  for (const auto& band : bands) {
+    sum += band.absorbance * BandShape(wavenumber - band.wavenumber, band.width);
+  }
+  return sum;
+}
+
+}  // namespace
+
+double InfraredPointWavenumber(double point) {
+  const auto count = std::size(kInfraredTicks);
+  for (std::size_t k = 0; k + 1 < count; ++k) {
+    const auto& a = kInfraredTicks[k];
+    const auto& b = kInfraredTicks[k + 1];
+    if (point <= b.point || k + 2 == count) {
+      return a.wavenumber + (point - a.point) * (b.wavenumber - a.wavenumber) / (b.point - a.point);
+    }
+  }
+  return 400;
+}
+
+std::array<std::string, 2> EncodeInfraredSpectrum(const std::vector<InfraredBand>& bands) {
+  std::array<std::string, 2> out;
+  for (int i = 1; i <= 505; ++i) {
+    const double high = InfraredPointWavenumber(i - 0.5);
+    const double low = InfraredPointWavenumber(i + 0.5);
+    double absorbance = 0;
+    for (int s = 0; s <= 8; ++s) {
+      absorbance = std::max(absorbance, AbsorbanceAt(bands, high + (low - high) * s / 8));
+    }
+    for (const auto& band : bands) {
+      if (band.wavenumber <= high && band.wavenumber >= low) {
+        absorbance = std::max(absorbance, AbsorbanceAt(bands, band.wavenumber));
+      }
+    }
+    const double transmittance = std::pow(10.0, -absorbance);
+    out[i <= 255 ? 0 : 1].push_back(Encode(std::clamp(Round(200 * (1 - transmittance)), 0, 200)));
+  }
+  return out;
+}
+
+// ---- mass ----
+
+std::string EncodeMassSpectrum(std::vector<MassBar> bars) {
+  std::map<int, double> by_mz;
+  for (const auto& bar : bars) {
+    if (bar.mz >= 30 && bar.mz <= 230) by_mz[bar.mz] += bar.intensity;
+  }
+  double tallest = 0;
+  for (const auto& [mz, intensity] : by_mz) tallest = std::max(tallest, intensity);
+  std::string out;
+  for (const auto& [mz, intensity] : by_mz) {
+    const int height = tallest > 0 ? Round(180 * intensity / tallest) : 0;
+    if (height < 1) continue;
+    out.push_back(static_cast<char>(mz));
+    out.push_back(Encode(height));
+  }
+  return out;
+}
+
+// ---- carbon ----
+
+std::string EncodeCarbonSpectrum(const std::vector<CarbonLine>& lines) {
+  // Lines that fall on the same whole ppm with the same letter are one line.
+  std::vector<std::pair<std::pair<int, char>, double>> merged;
+  for (const auto& line : lines) {
+    const std::pair<int, char> key{Round(line.ppm), line.letter};
+    auto found = std::find_if(merged.begin(), merged.end(),
+                              [&](const auto& entry) { return entry.first == key; });
+    if (found == merged.end()) {
+      merged.push_back({key, line.weight});
+    } else {
+      found->second += line.weight;
+    }
+  }
+  double tallest = 0;
+  for (const auto& entry : merged) tallest = std::max(tallest, entry.second);
+  std::string out;
+  for (const auto& [key, weight] : merged) {
+    out.push_back(Encode(key.first));
+    out.push_back(Encode(std::max(1, Round(130 * weight / tallest))));
+    out.push_back(key.second);
+  }
+  return out;
+}
+
+}  // namespace vantolis::unkmake
