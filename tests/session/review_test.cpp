@@ -89,7 +89,7 @@ TEST(Review, DerivativesAloneCountOnlyWhenNoneIsNeededBeforeNaming) {
   }
 }
 
-TEST(Review, SixTestsFillAPageOfFiveAndAPageOfOne) {
+TEST(Review, ResultsArePagedAfterFifteenLines) {
   SessionRun run;
   for (const int i : {1, 4, 9, 10, 11, 20}) run.progress.Obtained[i] = true;
   run.progress.Obtained[8] = true;  // a spectrum
