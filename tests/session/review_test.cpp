@@ -121,6 +121,22 @@ TEST(Review, ResultsArePagedAfterFifteenLines) {
   EXPECT_FALSE(run.tutor->progress.ResultHelpUsed[1]);
 }
 
+TEST(Review, AResultAsWideAsTheScreenTakesOneLine) {
+  SessionRun run;
+  run.unknowns[5].results[1] = std::string(80, 'r');
+  for (const int i : {1, 4}) run.progress.Obtained[i] = true;
+  run.WriteAll();
+  run.presenter.Ret();
+  OpenOptions(run.presenter);
+  run.presenter.Ret().Ret();
+  EXPECT_TRUE(run.Run().exhausted);
+  const auto pages = Pages(run);
+  ASSERT_EQ(pages.size(), 1U);
+  EXPECT_EQ(Trimmed(pages[0], 6), std::string(80, 'r'));
+  EXPECT_EQ(Trimmed(pages[0], 7), "");
+  EXPECT_EQ(Trimmed(pages[0], 8), "  Item 4");
+}
+
 TEST(Review, ExplanationsFollowTheHelpLevelAndAreRecorded) {
   for (const std::string level : {"4", "1"}) {
     SCOPED_TRACE(level);

@@ -113,10 +113,13 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
   } else {
     console.SetWindow(1, 5, kScreenColumns, 21);
     console.ClearWindow();
+    // A line as wide as the window has already moved the cursor to the next
+    // line; ending it again would leave a blank line and could scroll the
+    // page's first lines away.
     const auto line = [&console](int colour, std::string_view text) {
       console.SetTextColour(colour);
       console.WriteText(text);
-      console.EndLine();
+      if (text.size() != kScreenColumns) console.EndLine();
     };
     int lines = 0;
     for (int i = 1; i <= 60; ++i) {
