@@ -80,23 +80,19 @@ bool WritePng(const IndexedImage& image, const std::string& host_path, std::stri
   return WritePng(ToPicture(image), host_path, error);
 }
 
-std::optional<IndexedPicture> ReadPng(const std::string& host_path, std::string* error) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  const PngImageGuard guard{&image};
-  if (!png_image_begin_read_from_file(&image, host_path.c_str())) {
-    SetError(error, host_path + ": " + image.message);
-    return std::nullopt;
-  }
+namespace {
+
+// Decodes the image whose reading has begun; `what` names it in messages.
+std::optional<IndexedPicture> FinishRead(png_image& image, const std::string& what,
+                                         std::string* error) {
   if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-    SetError(error, host_path + ": picture size out of range");
+    SetError(error, what + ": picture size out of range");
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    SetError(error, host_path + ": " + image.message);
+    SetError(error, what + ": " + image.message);
     return std::nullopt;
   }
   IndexedPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
@@ -109,12 +105,38 @@ std::optional<IndexedPicture> ReadPng(const std::string& host_path, std::string*
       if (kEgaPalette[static_cast<std::size_t>(c)] == colour) index = c;
     }
     if (index < 0) {
-      SetError(error, host_path + ": a pixel is not one of the 16 EGA colours");
+      SetError(error, what + ": a pixel is not one of the 16 EGA colours");
       return std::nullopt;
     }
     picture.pixels[i] = static_cast<std::uint8_t>(index);
   }
   return picture;
+}
+
+}  // namespace
+
+std::optional<IndexedPicture> ReadPng(const std::string& host_path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  const PngImageGuard guard{&image};
+  if (!png_image_begin_read_from_file(&image, host_path.c_str())) {
+    SetError(error, host_path + ": " + image.message);
+    return std::nullopt;
+  }
+  return FinishRead(image, host_path, error);
+}
+
+std::optional<IndexedPicture> DecodePng(std::string_view bytes, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  const PngImageGuard guard{&image};
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    SetError(error, std::string("PNG data: ") + image.message);
+    return std::nullopt;
+  }
+  return FinishRead(image, "PNG data", error);
 }
 
 std::optional<IndexedImage> ReadScreenPng(const std::string& host_path, std::string* error) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/indexed_image.h"
@@ -40,6 +41,9 @@ bool WritePng(const IndexedImage& image, const std::string& host_path,
 // be read or decoded, or that holds any other colour.
 [[nodiscard]] std::optional<IndexedPicture> ReadPng(const std::string& host_path,
                                                     std::string* error = nullptr);
+// The same for PNG bytes in memory.
+[[nodiscard]] std::optional<IndexedPicture> DecodePng(std::string_view bytes,
+                                                      std::string* error = nullptr);
 // The same for a 640 x 350 file into the graphics screen's storage.
 [[nodiscard]] std::optional<IndexedImage> ReadScreenPng(const std::string& host_path,
                                                         std::string* error = nullptr);

@@ -36,6 +36,9 @@ TEST_F(PngFiles, AScreenOfAllSixteenColoursComesBackExactly) {
   const auto back = ReadScreenPng(Path("screen.png"), &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->pixels, image.pixels);
+  const auto decoded = DecodePng(EncodePng(ToPicture(image)), &error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(decoded->pixels, ToPicture(image).pixels);
 
   // A palette image: colour type 3 in the header, the EGA colours in PLTE.
   std::ifstream in(Path("screen.png"), std::ios::binary);
@@ -65,6 +68,7 @@ TEST_F(PngFiles, BadFilesAreRefusedWithAReason) {
   EXPECT_FALSE(error.empty());
 
   std::ofstream(Path("junk.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n this is not a png";
+  EXPECT_FALSE(DecodePng("\x89PNG\r\n\x1a\n this is not a png", &error));
   error.clear();
   EXPECT_FALSE(ReadPng(Path("junk.png"), &error));
   EXPECT_FALSE(error.empty());

@@ -13,7 +13,8 @@ int GraphicsSurface::RegisterLinkedDriver() {
   // The driver's one compiled-in part beyond the code is the 8 x 8 font: a
   // table without a visible "A" means the build went wrong.
   bool any_pixel = false;
-  for (const std::uint8_t row : fonts::kBitmapFont8x8['A']) any_pixel = any_pixel || row != 0;
+  for (const std::uint8_t row : fonts::kBitmapFont8x8[static_cast<unsigned char>('A')])
+    any_pixel = any_pixel || row != 0;
   if (!any_pixel) return kGraphicsNoDriver;
   driver_registered_ = true;
   return kEgaDriver;
