@@ -2,8 +2,8 @@
 # One tutoring session in a real terminal, from the start of the program to a
 # correct name: the welcome picture, the introduction and the given name, the
 # instructions, two results from the data box, the naming, the celebration,
-# the next unknown, and the quit that saves. The program directory is made
-# here, small: a catalogue, a user.txt for a new student and two unknowns.
+# the next unknown, and the quit that saves. The program directory is the
+# small one of tmux_fixture.sh.
 #
 #   tmux_session_test.sh VANTOLIS NAMEKEY
 set -euo pipefail
@@ -11,60 +11,7 @@ program=$1
 namekey=$2
 source "$(dirname "$0")/../e2e/tmux_lib.sh"
 
-dir="$E2E_DIR/program"
-mkdir -p "$dir"
-cp "$program" "$dir/vantolis"
-
-# Lines from the arguments, each ended by CR LF.
-crlf() { printf '%s\r\n' "$@"; }
-
-ini=()
-for n in $(seq 1 32); do ini+=("describes the next line"); done
-set_ini() { ini[$(($1 - 1))]=$2; }
-set_ini 4 ""; set_ini 6 29; set_ini 8 59; set_ini 10 70; set_ini 12 TRUE
-set_ini 16 4; set_ini 18 4; set_ini 22 TRUE; set_ini 24 FALSE; set_ini 26 ""
-set_ini 29 ""; set_ini 31 TRUE
-crlf "${ini[@]}" >"$dir/vantolis.ini"
-
-{
-  crlf "How to identify an unknown." "Ask for data from the menus."
-  for title in Properties Tests Derivatives Identify Options Quit Review "Explained review" \
-               Print "New name" "New user"; do
-    crlf "$title" "Hint of $title" "Help on $title."
-  done
-} >"$dir/mainmenu.txt"
-{
-  for n in 1 2 3 4 5 6; do crlf header; done
-  for i in $(seq 1 99); do
-    crlf "Item $i" "Hint of item $i" "Help on item $i." "General first $i." "Precluded $i." 0
-  done
-} >"$dir/titles.txt"
-for c in $(seq 1 17); do crlf "Class $c" "Hint of class $c" "Help on class $c."; done \
-  >"$dir/cclasses.txt"
-
-# unkNN.txt: results, the spectra's data, the lists, scrambled names.
-unknown() {
-  local nn=$1 description=$2 name=$3
-  {
-    for i in $(seq 1 60); do
-      crlf "Result of item $i for unknown $nn"
-      case $i in
-        2) crlf "" "" "" "" ;;
-        3) crlf "" ;;
-        8) crlf "" "" ;;
-        15) crlf "" ;;
-      esac
-      crlf "#" "Result help of item $i."
-    done
-    crlf "$description" "0910" "" "#" 1
-    "$namekey" "$name"
-    crlf "organic compound" 0
-  } >"$dir/unk$nn.txt"
-}
-unknown 05 "colourless liquid" ETHANOL
-unknown 35 "white solid" "BENZOIC ACID"
-
-crlf "" TRUE 0535 "" >"$dir/user.txt"
+source "$(dirname "$0")/tmux_fixture.sh"
 
 e2e_start 80 25 tmux-256color
 e2e_run "cd '$dir' && ./vantolis --terminal; echo \"e2e-exit=\$?\""
