@@ -41,7 +41,17 @@ void ScriptedPresenter::PresentGraphics(const IndexedImage& picture) {
   ++pictures_shown_;
 }
 
+ScriptedPresenter& ScriptedPresenter::CloseSession() {
+  script_.push_back({Step::Kind::kClose, {}, {}});
+  return *this;
+}
+
 bool ScriptedPresenter::WaitForInput(int timeout_ms) {
+  if (!closed_ && !script_.empty() && script_.front().kind == Step::Kind::kClose) {
+    script_.pop_front();
+    closed_ = true;
+  }
+  if (closed_) throw SessionClosed();
   if (keys_.empty() && script_.empty()) {
     if (timeout_ms < 0 || ++idle_polls_ > kIdlePollsAllowed) throw ScriptExhausted();
     return false;

@@ -23,7 +23,7 @@ class ScriptedPresenter : public ConsolePresenter {
   // One step of the script. Each wait for input takes the next step: a key
   // goes to the key queue, a mouse step changes the pointer state.
   struct Step {
-    enum class Kind { kKey, kMouse } kind = Kind::kKey;
+    enum class Kind { kKey, kMouse, kClose } kind = Kind::kKey;
     KeyPress key{};
     MouseReport mouse{};
   };
@@ -36,6 +36,9 @@ class ScriptedPresenter : public ConsolePresenter {
   ScriptedPresenter& Type(std::string_view text);
   ScriptedPresenter& Enter() { return Key(13); }
   ScriptedPresenter& MouseAt(int x, int y, int buttons = 0);
+  // The session is closed here (window closed, SIGTERM, SIGHUP): this wait
+  // and every later one throw SessionClosed.
+  ScriptedPresenter& CloseSession();
   // Moves to the cell (1-based column and row) and presses then releases.
   ScriptedPresenter& ClickCell(int col, int row, int button = 1);
 
@@ -79,6 +82,7 @@ class ScriptedPresenter : public ConsolePresenter {
   IndexedImage picture_{};
   int pictures_shown_ = 0;
   int idle_polls_ = 0;
+  bool closed_ = false;
   TextScreen last_text_{};
   std::vector<TextScreen> waits_;
 };

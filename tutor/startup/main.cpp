@@ -11,7 +11,7 @@
 #include "host/presenter_factory.h"
 #include "host/printer_targets.h"
 #include "host/system_clock.h"
-#include "tutor/startup/main_sequence.h"
+#include "tutor/startup/closed_session.h"
 #include "tutor/tutor.h"
 
 namespace {
@@ -24,8 +24,9 @@ std::string CurrentDirectory() {
 
 // Runs the tutor on the presenter; the presenter is given back (and with it
 // the terminal) before this returns.
-int RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
-             const vantolis::HostConfig& config, const std::string& program_dir) {
+vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
+                                  const vantolis::HostConfig& config,
+                                  const std::string& program_dir) {
   using namespace vantolis;
   SystemClock clock;
   ClockSeededRandom random;
@@ -35,17 +36,7 @@ int RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
   tutor.run.SavedDirectory = CurrentDirectory();
-  int code = 0;
-  try {
-    code = RunMainSequence(tutor);
-  } catch (const SessionClosed&) {
-    // The window was closed, or SIGTERM or SIGHUP came: the run ends here.
-    // Saving the progress of a student at work on an unknown belongs here
-    // once the progress file can be written.
-    code = 0;
-    if (!tutor.run.SavedDirectory.empty()) (void)::chdir(tutor.run.SavedDirectory.c_str());
-  }
-  return code;
+  return RunTutorSession(tutor);
 }
 
 }  // namespace
@@ -63,10 +54,13 @@ int main(int argc, char** argv) {
     std::cerr << "vantolis: " << error << '\n';
     return 1;
   }
-  const int code = RunTutor(std::move(presenter), config, program_dir);
-  // The screen has been given back: now the lines of host.ini that meant nothing.
+  const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir);
+  // The screen has been given back: now what could not be said on it.
+  if (outcome.save_failed) {
+    std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
+  }
   for (const std::string& line : config.bad_lines) {
     std::cerr << "vantolis: ignored " << line << '\n';
   }
-  return code;
+  return outcome.exit_code;
 }

@@ -69,7 +69,9 @@ int RunMainSequence(Tutor& tutor) {
     if (!run.QuitRequested) {
       ShowUnknownStatus(tutor);
       run.FirstPass = true;
+      run.WorkingOnUnknown = true;
       MainLoop(tutor);
+      run.WorkingOnUnknown = false;
     }
   }
 

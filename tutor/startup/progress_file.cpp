@@ -160,7 +160,7 @@ std::string GoodbyeText(const UserProgress& p) {
   return text;
 }
 
-void SaveProgressAndQuit(Tutor& tutor) {
+bool SaveProgressAndQuit(Tutor& tutor, Goodbye goodbye) {
   UserProgress& p = tutor.progress;
   const std::int16_t minutes_before = p.MinutesUsed;
   AddElapsedMinutes(tutor);
@@ -169,15 +169,18 @@ void SaveProgressAndQuit(Tutor& tutor) {
   if (!written) {
     // The old file is left whole; so is the count of minutes, as nothing was saved.
     p.MinutesUsed = minutes_before;
-    FatalEnd(tutor, "Unable to write user.txt file to disk.");
-    return;
+    if (goodbye == Goodbye::kShow) FatalEnd(tutor, "Unable to write user.txt file to disk.");
+    tutor.run.QuitRequested = true;
+    return false;
   }
   tutor.run.QuitRequested = true;
+  if (goodbye == Goodbye::kNone) return true;
   if (tutor.run.MousePresent) {
     tutor.mouse.WaitMouseRelease();
     tutor.mouse.HideMousePointer();
   }
   MessageBox(tutor, GoodbyeText(p));
+  return true;
 }
 
 void ResetUnknownProgress(UserProgress& p) {

@@ -2,6 +2,7 @@
 // user.txt: the 17-line progress file, read at start-up and written back in
 // full when the run ends in order. The file is named UserFileDir + "user.txt".
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ void LoadProgress(Tutor& tutor);
 
 // Adds the run's minutes, writes user.txt (atomically: the old file stays
 // whole when writing fails), ends the run and says goodbye. A file that
-// cannot be written ends the run through FatalEnd with no goodbye.
-void SaveProgressAndQuit(Tutor& tutor);
+// cannot be written ends the run through FatalEnd with no goodbye. With
+// Goodbye::kNone (the session was closed under the tutor) nothing is shown
+// and nothing waited for, a failure included. Answers whether it was written.
+enum class Goodbye : std::uint8_t { kShow, kNone };
+bool SaveProgressAndQuit(Tutor& tutor, Goodbye goodbye = Goodbye::kShow);
 
 // Clears every field of the current unknown before work on a new one begins:
 // all flags, the guesses, RunCount := 1 and MinutesUsed := 0.

@@ -19,6 +19,9 @@ struct RunState {
   bool ClickedOpen = false;
   std::uint8_t SavedTextMode = 3;
   std::string SavedDirectory;  // host path of the directory current at start
+  // The main loop runs: a student is at work on an unknown, so a session
+  // closed under the tutor (window closed, SIGTERM, SIGHUP) saves user.txt.
+  bool WorkingOnUnknown = false;
 };
 
 struct Tutor;

@@ -1,0 +1,31 @@
+#include "tutor/startup/closed_session.h"
+
+#include <unistd.h>
+
+#include "tutor/startup/main_sequence.h"
+#include "tutor/startup/progress_file.h"
+#include "tutor/tutor.h"
+
+namespace vantolis {
+
+SessionOutcome RunTutorSession(Tutor& tutor) {
+  SessionOutcome outcome;
+  try {
+    outcome.exit_code = RunMainSequence(tutor);
+    return outcome;
+  } catch (const SessionClosed&) {
+    outcome.closed = true;
+  }
+  RunState& run = tutor.run;
+  if (run.WorkingOnUnknown && !run.QuitRequested) {
+    try {
+      outcome.save_failed = !SaveProgressAndQuit(tutor, Goodbye::kNone);
+    } catch (const SessionClosed&) {
+      outcome.save_failed = true;  // it waited for input after all: nothing more can be shown
+    }
+  }
+  if (!run.SavedDirectory.empty()) (void)::chdir(run.SavedDirectory.c_str());
+  return outcome;
+}
+
+}  // namespace vantolis

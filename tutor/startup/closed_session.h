@@ -1,0 +1,20 @@
+#pragma once
+// The run as the program's main starts it: the main sequence, and what
+// happens when the session is closed under it (the window closed, SIGTERM or
+// SIGHUP): a student at work on an unknown keeps the work, as the quit item
+// would save it but without the goodbye; at any other moment the run ends
+// without writing.
+
+namespace vantolis {
+
+struct Tutor;
+
+struct SessionOutcome {
+  int exit_code = 0;
+  bool closed = false;       // the session was closed under the run
+  bool save_failed = false;  // it was to be saved and user.txt could not be written
+};
+
+SessionOutcome RunTutorSession(Tutor& tutor);
+
+}  // namespace vantolis
