@@ -36,7 +36,18 @@ TEST_F(TutorFixture, KillingTheProcessWhileItSavesNeverTearsTheFile) {
   std::mt19937 random_delays(12345);
   std::uniform_int_distribution<int> delay_us(0, 20000);
   int saw_old = 0, saw_new = 0;
-  for (int round = 0; round < 120; ++round) {
+  const auto unfinished_saves = [&] {
+    int unfinished = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      unfinished += entry.path().filename() != "user.txt";
+    }
+    return unfinished;
+  };
+  // At least 120 kills, and on until they have landed both after a finished
+  // save and inside one (a loaded machine may need more rounds); every tenth
+  // round gives the child time to finish saves.
+  for (int round = 0; round < 120 || ((saw_new == 0 || unfinished_saves() == 0) && round < 600);
+       ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -51,7 +62,7 @@ TEST_F(TutorFixture, KillingTheProcessWhileItSavesNeverTearsTheFile) {
         SaveProgressAndQuit(*tutor);
       }
     }
-    ::usleep(static_cast<useconds_t>(delay_us(random_delays)));
+    ::usleep(static_cast<useconds_t>(round % 10 == 9 ? 100000 : delay_us(random_delays)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -65,10 +76,7 @@ TEST_F(TutorFixture, KillingTheProcessWhileItSavesNeverTearsTheFile) {
   // saves (each such kill leaves its unfinished temporary file behind).
   EXPECT_GT(saw_old, 0);
   EXPECT_GT(saw_new, 0);
-  int unfinished = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    unfinished += entry.path().filename() != "user.txt";
-  }
+  const int unfinished = unfinished_saves();
   RecordProperty("unfinished_saves", unfinished);
   EXPECT_GT(unfinished, 0);
 }
