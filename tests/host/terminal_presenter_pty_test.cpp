@@ -1,0 +1,138 @@
+// The terminal presenter in a real pseudo-terminal, with this test as the
+// terminal: it answers the device-attributes query as a sixel terminal, as
+// one without sixel, or not at all, and reads what the presenter draws.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/console.h"
+#include "host/terminal_presenter.h"
+
+namespace vantolis {
+namespace {
+
+enum class Answer { kSixel, kNoSixel, kSilent };
+
+// The child's part: a picture, then the text screen with the key it got;
+// its exit status is the scan code (or character) of the first key.
+[[noreturn]] void Child() {
+  ::setenv("TERM", "xterm-256color", 1);
+  std::string error;
+  auto presenter = OpenTerminalPresenter(error);
+  if (!presenter) _exit(200);
+  IndexedImage picture;
+  for (int y = 100; y < 200; ++y) {
+    for (int x = 0; x < kGraphicsWidth; ++x) picture.Set(x, y, 14);
+  }
+  presenter->PresentGraphics(picture);
+  presenter->WaitForInput(-1);
+  const auto key = presenter->TakeKey();
+  Console console(*presenter);
+  console.WriteText("\xC9\xCD\xBB key seen");  // ╔═╗
+  // Bytes that are control codes in ASCII: a data file may hold them.
+  console.WriteText(std::string_view("\x01\x07\x08\x0a\x0d\x1b[2J\x7f\x00\x9b", 12));
+  console.Present();
+  presenter->Sleep(50);
+  presenter.reset();
+  _exit(key ? (key->ch != 0 ? key->ch : key->scan) : 201);
+}
+
+struct PtyRun {
+  std::string output;
+  int status = -1;
+};
+
+PtyRun RunInPty(Answer answer, const std::string& key) {
+  int master = -1;
+  winsize size{};
+  size.ws_row = 30;
+  size.ws_col = 100;
+  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) Child();
+  PtyRun run;
+  if (pid < 0) return run;
+  bool answered = false, key_sent = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 50) > 0) {
+      char buffer[65536];
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n <= 0) break;  // the child ended and closed the terminal
+      run.output.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!answered && run.output.find("\x1b[c") != std::string::npos) {
+      answered = true;
+      const char* reply = answer == Answer::kSixel ? "\x1b[?62;4;22c" : "\x1b[?1;2c";
+      if (answer != Answer::kSilent) (void)!::write(master, reply, std::strlen(reply));
+    }
+    // The key once the picture is out: the sixel end, or the last half block.
+    const bool drawn = run.output.find("\x1b\\") != std::string::npos ||
+                       run.output.find("\xE2\x96\x80") != std::string::npos;
+    if (answered && drawn && !key_sent) {
+      ::usleep(100 * 1000);
+      key_sent = true;
+      (void)!::write(master, key.data(), key.size());
+    }
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(master);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(TerminalPresenterInAPty, ASixelTerminalGetsSixelGraphics) {
+  const PtyRun run = RunInPty(Answer::kSixel, "\x1bOQ");  // F2
+  EXPECT_EQ(run.status, 60);
+  const auto dcs = run.output.find("\x1bP");
+  ASSERT_NE(dcs, std::string::npos);
+  EXPECT_NE(run.output.find('q', dcs), std::string::npos);  // the sixel introducer
+  EXPECT_EQ(run.output.find("\xE2\x96\x80"), std::string::npos) << "half blocks as well";
+  EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
+}
+
+TEST(TerminalPresenterInAPty, OtherTerminalsGetHalfBlocks) {
+  for (const Answer answer : {Answer::kNoSixel, Answer::kSilent}) {
+    SCOPED_TRACE(answer == Answer::kNoSixel ? "no sixel" : "no answer");
+    const PtyRun run = RunInPty(answer, "\xc3\xa9");  // é
+    EXPECT_EQ(run.status, 130);
+    EXPECT_EQ(run.output.find("\x1bP"), std::string::npos);
+    EXPECT_NE(run.output.find("\xE2\x96\x80"), std::string::npos);
+    EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
+  }
+}
+
+TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminal) {
+  // Box characters, the text and nothing else: every byte written outside an
+  // escape sequence is printable UTF-8.
+  const PtyRun run = RunInPty(Answer::kNoSixel, "x");
+  ASSERT_EQ(run.status, 'x');
+  EXPECT_NE(
+      run.output.find("\xE2\x98\xBA\xE2\x80\xA2\xE2\x97\x98\xE2\x97\x99\xE2\x99\xAA\xE2\x86\x90[2J"
+                      "\xE2\x8C\x82 \xC2\xA2"),
+      std::string::npos)
+      << "the PC glyphs: smiley, bullet, inverse bullet, inverse circle, note, arrow, house, cent";
+  for (std::size_t i = 0; i < run.output.size(); ++i) {
+    const auto b = static_cast<unsigned char>(run.output[i]);
+    if (b == 0x1b || b == '\r' || b == '\n' || b == '\b' || b == 0x07) continue;
+    if (b >= 0x20) continue;
+    // Inside an escape sequence other control bytes do not occur either.
+    ADD_FAILURE() << "control byte " << int{b} << " at " << i;
+  }
+}
+
+}  // namespace
+}  // namespace vantolis
