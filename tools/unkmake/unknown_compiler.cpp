@@ -440,9 +440,12 @@ std::string CompileCarbon(const UnknownBuilder& b, const CompoundSource& c,
     const auto pattern = DeuteriumPattern(solvent.carbon_deuterons);
     const double middle = (static_cast<double>(pattern.size()) - 1) / 2;
     const double spacing_ppm = solvent.carbon_j_cd / kCarbonMHz;
+    double total = 0;
+    for (double w : pattern) total += w;
+    // The solvent's intensity is shared among the lines of its multiplet.
     for (std::size_t k = 0; k < pattern.size(); ++k) {
       lines.push_back({solvent.carbon_shift + (static_cast<double>(k) - middle) * spacing_ppm,
-                       solvent.carbon_intensity * pattern[k] / pattern[pattern.size() / 2], ' '});
+                       solvent.carbon_intensity * pattern[k] / total, ' '});
     }
   }
   const std::string data = EncodeCarbonSpectrum(lines);
