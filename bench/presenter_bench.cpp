@@ -1,0 +1,62 @@
+// What the presenters do per picture and per burst of input: sixel encoding
+// (640 x 480 after stretching), half blocks for an 80 x 25 terminal, and the
+// decoding of typed keys and mouse motion.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "host/key_decoder.h"
+#include "host/sixel.h"
+#include "host/terminal_picture.h"
+
+namespace vantolis {
+namespace {
+
+IndexedImage PlotLikePicture() {
+  // Mostly black with a frame, a trace and some filled areas, like a spectrum.
+  IndexedImage picture;
+  for (int x = 0; x < kGraphicsWidth; ++x) {
+    picture.Set(x, 20, 15);
+    picture.Set(x, 300, 15);
+    picture.Set(x, 150 + (x * 7 % 120), 14);
+  }
+  for (int y = 320; y < 349; ++y) {
+    for (int x = 100; x < 540; ++x) picture.Set(x, y, 1);
+  }
+  return picture;
+}
+
+void BM_EncodeSixel(benchmark::State& state) {
+  const IndexedImage picture = PlotLikePicture();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string sixel = EncodeSixel(picture);
+    bytes = sixel.size();
+    benchmark::DoNotOptimize(sixel.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeSixel)->Unit(benchmark::kMillisecond);
+
+void BM_HalfBlocks80x25(benchmark::State& state) {
+  const IndexedImage picture = PlotLikePicture();
+  for (auto _ : state) benchmark::DoNotOptimize(ToHalfBlocks(picture, 80, 25).cells.data());
+}
+BENCHMARK(BM_HalfBlocks80x25)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeTypingAndMotion(benchmark::State& state) {
+  std::string bytes;
+  for (int i = 0; i < 100; ++i) {
+    bytes += "abc\x1bOP\x1b[A\xc3\xa9";
+    bytes += "\x1b[<35;" + std::to_string(i % 80 + 1) + ";12M";
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeTerminalInput(bytes).size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodeTypingAndMotion);
+
+}  // namespace
+}  // namespace vantolis
+
+BENCHMARK_MAIN();
