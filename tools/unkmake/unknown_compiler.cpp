@@ -330,7 +330,7 @@ ProtonData CompileProton(const UnknownBuilder& b, const CompoundSource& c,
   for (const auto& line : lines) {
     const double ppm = line.frequency_hz / kProtonMHz;
     trace.push_back({ppm, line.intensity, line.width_hz});
-    if (line.intensity < 0.02 * strongest[line.group]) continue;
+    if (line.intensity < 0.1 * strongest[line.group]) continue;
     const double margin = 2 * line.width_hz / kProtonMHz;
     auto& r = ranges[line.group];
     if (!started[line.group]) {
