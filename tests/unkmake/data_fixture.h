@@ -23,8 +23,7 @@ class DataFixture : public ::testing::Test {
             ("unkmake-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
-    const auto example =
-        std::filesystem::path(std::getenv("VANTOLIS_TEST_DATA")) / "data" / "good";
+    const auto example = std::filesystem::path(std::getenv("VANTOLIS_TEST_DATA")) / "data" / "good";
     std::filesystem::copy(example, data(), std::filesystem::copy_options::recursive);
   }
   void TearDown() override { std::filesystem::remove_all(root_); }

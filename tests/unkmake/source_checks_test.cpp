@@ -21,8 +21,8 @@ class SourceCheckTest : public DataFixture {};
 TEST_F(SourceCheckTest, TheExampleSourcesCompile) {
   const auto result = Build();
   ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-  EXPECT_EQ(result.written, (std::vector<std::string>{"cclasses.txt", "mainmenu.txt",
-                                                      "titles.txt", "unk05.txt", "unk61.txt"}));
+  EXPECT_EQ(result.written, (std::vector<std::string>{"cclasses.txt", "mainmenu.txt", "titles.txt",
+                                                      "unk05.txt", "unk61.txt"}));
 }
 
 TEST_F(SourceCheckTest, EachBrokenSourceFailsWithItsFieldAndReason) {
@@ -31,80 +31,155 @@ TEST_F(SourceCheckTest, EachBrokenSourceFailsWithItsFieldAndReason) {
   const std::string title35(35, 'C');
   const BadSource cases[] = {
       // Capacities.
-      {"a result text over 80", "knowledge/tests.toml", "text = \"Test 19 is negative.\"",
-       "text = \"" + long81 + "\"", {"unk05.toml", "item 19 result text", "more than its 80"}},
-      {"an item title over 40", "catalogue/items.toml", "title = \"Item 19\"",
-       "title = \"" + std::string(41, 'i') + "\"", {"items.toml", ".title", "more than its 40"}},
-      {"a derivative result over 70", "knowledge/classes.toml", "text = \"The {product} melts",
+      {"a result text over 80",
+       "knowledge/tests.toml",
+       "text = \"Test 19 is negative.\"",
+       "text = \"" + long81 + "\"",
+       {"unk05.toml", "item 19 result text", "more than its 80"}},
+      {"an item title over 40",
+       "catalogue/items.toml",
+       "title = \"Item 19\"",
+       "title = \"" + std::string(41, 'i') + "\"",
+       {"items.toml", ".title", "more than its 40"}},
+      {"a derivative result over 70",
+       "knowledge/classes.toml",
+       "text = \"The {product} melts",
        "text = \"" + std::string(60, 'd') + " The {product} melts",
        {"unk05.toml", "derivative[1]", "more than its 70"}},
-      {"a description over 50", "compounds/unk05.toml", "class_text = ",
+      {"a description over 50",
+       "compounds/unk05.toml",
+       "class_text = ",
        "description = \"" + std::string(51, 'd') + "\"\nclass_text = ",
        {"unk05.toml", "description", "more than its 50"}},
-      {"a character without a code page 437 form", "compounds/unk05.toml", "class_text = ",
-       "description = \"clear ☺ liquid\"\nclass_text = ", {"description", "code page 437"}},
+      {"a character without a code page 437 form",
+       "compounds/unk05.toml",
+       "class_text = ",
+       "description = \"clear ☺ liquid\"\nclass_text = ",
+       {"description", "code page 437"}},
       // Help cells.
-      {"an essential test's title of 39 characters", "catalogue/items.toml",
-       "title = \"Sodium fusion\"", "title = \"" + title39 + "\"",
+      {"an essential test's title of 39 characters",
+       "catalogue/items.toml",
+       "title = \"Sodium fusion\"",
+       "title = \"" + title39 + "\"",
        {"unk05.toml", "essential_all (class default)", "does not fit a help cell"}},
-      {"a possible compound's name of 39 characters", "knowledge/solvents.toml",
-       "name = \"propyl formate\"", "name = \"" + std::string(39, 'p') + "\"",
+      {"a possible compound's name of 39 characters",
+       "knowledge/solvents.toml",
+       "name = \"propyl formate\"",
+       "name = \"" + std::string(39, 'p') + "\"",
        {"solvents.toml", "does not fit a help cell"}},
       // Accepted names.
-      {"a name longer than 30", "compounds/unk05.toml", "\"ethyl ethanoate\"",
-       "\"ethyl ethanoate and some more words\"", {"names[2]", "at most 30"}},
-      {"a name with a full stop", "compounds/unk05.toml", "\"ethyl ethanoate\"",
-       "\"ethyl ethanoate.\"", {"names[2]", "cannot be typed"}},
-      {"nine names", "compounds/unk05.toml", "\"ethyl ethanoate\"",
-       "\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\", \"h\"", {"names", "at most 8"}},
+      {"a name longer than 30",
+       "compounds/unk05.toml",
+       "\"ethyl ethanoate\"",
+       "\"ethyl ethanoate and some more words\"",
+       {"names[2]", "at most 30"}},
+      {"a name with a full stop",
+       "compounds/unk05.toml",
+       "\"ethyl ethanoate\"",
+       "\"ethyl ethanoate.\"",
+       {"names[2]", "cannot be typed"}},
+      {"nine names",
+       "compounds/unk05.toml",
+       "\"ethyl ethanoate\"",
+       "\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\", \"h\"",
+       {"names", "at most 8"}},
       // Spectra against the formula.
-      {"integrals that miss a proton", "compounds/unk05.toml", "protons = 3", "protons = 2",
+      {"integrals that miss a proton",
+       "compounds/unk05.toml",
+       "protons = 3",
+       "protons = 2",
        {"unk05.toml", "proton.signal", "sum to 7 protons", "has 8"}},
-      {"a molecular ion off the formula", "compounds/unk61.toml", "molecular_ion = 92",
-       "molecular_ion = 93", {"unk61.toml", "mass.molecular_ion", "nominal mass"}},
-      {"an isotope peak listed by hand", "compounds/unk61.toml", "mz = 43", "mz = 94",
+      {"a molecular ion off the formula",
+       "compounds/unk61.toml",
+       "molecular_ion = 92",
+       "molecular_ion = 93",
+       {"unk61.toml", "mass.molecular_ion", "nominal mass"}},
+      {"an isotope peak listed by hand",
+       "compounds/unk61.toml",
+       "mz = 43",
+       "mz = 94",
        {"unk61.toml", "mass.peak", "isotope peak"}},
-      {"more carbons than the formula has", "compounds/unk61.toml", "shift = 13.4",
-       "shift = 13.4\n  carbons = 2", {"unk61.toml", "carbon.signal", "5 carbons", "has 4"}},
-      {"a multiplicity the couplings do not give", "compounds/unk05.toml",
-       "multiplicity = \"q\"", "multiplicity = \"t\"",
+      {"more carbons than the formula has",
+       "compounds/unk61.toml",
+       "shift = 13.4",
+       "shift = 13.4\n  carbons = 2",
+       {"unk61.toml", "carbon.signal", "5 carbons", "has 4"}},
+      {"a multiplicity the couplings do not give",
+       "compounds/unk05.toml",
+       "multiplicity = \"q\"",
+       "multiplicity = \"t\"",
        {"unk05.toml", "proton.signal[2].multiplicity", "does not agree"}},
       // Menus.
-      {"a derivative of another class", "compounds/unk05.toml", "item = 71", "item = 61",
+      {"a derivative of another class",
+       "compounds/unk05.toml",
+       "item = 71",
+       "item = 61",
        {"unk05.toml", "derivative[1].item", "not in the derivative box of class 9"}},
-      {"an essential test no menu offers", "compounds/unk05.toml", "class_text = ",
-       "essential_all = [1, 36]\nclass_text = ", {"essential_all", "in none of the menus"}},
-      {"five essential tests", "compounds/unk05.toml", "class_text = ",
+      {"an essential test no menu offers",
+       "compounds/unk05.toml",
+       "class_text = ",
+       "essential_all = [1, 36]\nclass_text = ",
+       {"essential_all", "in none of the menus"}},
+      {"five essential tests",
+       "compounds/unk05.toml",
+       "class_text = ",
        "essential_all = [1, 13, 12, 9, 5]\nclass_text = ",
        {"essential_all", "shows only four whole"}},
-      {"nine derivatives", "compounds/unk05.toml", "[[derivative]]",
+      {"nine derivatives",
+       "compounds/unk05.toml",
+       "[[derivative]]",
        "[[derivative]]\nitem = 62\nmp = 1\n[[derivative]]\nitem = 63\nmp = 1\n"
        "[[derivative]]\nitem = 64\nmp = 1\n[[derivative]]\nitem = 65\nmp = 1\n"
        "[[derivative]]\nitem = 66\nmp = 1\n[[derivative]]\nitem = 67\nmp = 1\n"
        "[[derivative]]\nitem = 68\nmp = 1\n[[derivative]]\nitem = 69\nmp = 1\n[[derivative]]",
        {"derivative", "at most 8"}},
       // Boxes on the screen.
-      {"a main menu line past column 80", "catalogue/menus.toml", "title = \"Quit\"",
-       "title = \"" + std::string(30, 'q') + "\"", {"menus.toml", "main menu line"}},
+      {"a main menu line past column 80",
+       "catalogue/menus.toml",
+       "title = \"Quit\"",
+       "title = \"" + std::string(30, 'q') + "\"",
+       {"menus.toml", "main menu line"}},
       // Sources that do not say what they mean.
-      {"a misspelt key", "compounds/unk05.toml", "colour =", "flavor = \"sweet\"\ncolour =",
+      {"a misspelt key",
+       "compounds/unk05.toml",
+       "colour =",
+       "flavor = \"sweet\"\ncolour =",
        {"unk05.toml", "flavor", "unknown key"}},
-      {"a feature the knowledge base does not know", "compounds/unk05.toml",
-       "\"ester.aliphatic\"", "\"ester.aliphatc\"", {"features", "not a feature"}},
-      {"a placeholder without a value", "compounds/unk05.toml", "class_text = ",
-       "description = \"melts at {mp}\"\nclass_text = ", {"description", "{mp} has no value"}},
-      {"an unknown placeholder", "compounds/unk05.toml", "class_text = ",
+      {"a feature the knowledge base does not know",
+       "compounds/unk05.toml",
+       "\"ester.aliphatic\"",
+       "\"ester.aliphatc\"",
+       {"features", "not a feature"}},
+      {"a placeholder without a value",
+       "compounds/unk05.toml",
+       "class_text = ",
+       "description = \"melts at {mp}\"\nclass_text = ",
+       {"description", "{mp} has no value"}},
+      {"an unknown placeholder",
+       "compounds/unk05.toml",
+       "class_text = ",
        "description = \"a {flavour} liquid\"\nclass_text = ",
        {"description", "unknown placeholder {flavour}"}},
-      {"a reference that repeats an unknown", "knowledge/solvents.toml", "",
+      {"a reference that repeats an unknown",
+       "knowledge/solvents.toml",
+       "",
        "\n[[reference]]\nname = \"Ethyl acetate\"\nclass = 9\nstate = \"liquid\"\nbp = 77\n",
        {"solvents.toml", "already described", "unk05.toml"}},
-      {"an offered test without knowledge", "knowledge/tests.toml", "item = 36", "item = 44",
+      {"an offered test without knowledge",
+       "knowledge/tests.toml",
+       "item = 36",
+       "item = 44",
        {"item 36", "no [[test]]"}},
-      {"a coupling to nothing", "compounds/unk05.toml", "to = \"CH3\"", "to = \"CH4\"",
+      {"a coupling to nothing",
+       "compounds/unk05.toml",
+       "to = \"CH3\"",
+       "to = \"CH4\"",
        {"unk05.toml", "coupled", "no signal has the id"}},
-      {"a shift beyond the offset trace", "compounds/unk05.toml", "shift = 4.12",
-       "shift = 12.1", {"proton.signal[2].shift", "beyond 11 ppm"}},
+      {"a shift beyond the offset trace",
+       "compounds/unk05.toml",
+       "shift = 4.12",
+       "shift = 12.1",
+       {"proton.signal[2].shift", "beyond 11 ppm"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,7 +204,8 @@ TEST_F(SourceCheckTest, EachBrokenSourceFailsWithItsFieldAndReason) {
 
 TEST_F(SourceCheckTest, BoxesAreMeasuredAtTheColumnWhereTheyOpen) {
   // Class 17 heads the first column and class 9 the second of the class box.
-  Edit("catalogue/classes.toml", "title = \"Class 17\"", "title = \"" + std::string(35, 'a') + "\"");
+  Edit("catalogue/classes.toml", "title = \"Class 17\"",
+       "title = \"" + std::string(35, 'a') + "\"");
   Edit("catalogue/classes.toml", "title = \"Class 9\"", "title = \"" + std::string(35, 'b') + "\"");
   auto result = Build();
   ASSERT_EQ(result.errors.size(), 1U);
@@ -141,7 +217,8 @@ TEST_F(SourceCheckTest, BoxesAreMeasuredAtTheColumnWhereTheyOpen) {
   // and 30 reach column 79 there, and fit.
   TearDown();
   SetUp();
-  Edit("catalogue/classes.toml", "title = \"Class 17\"", "title = \"" + std::string(32, 'a') + "\"");
+  Edit("catalogue/classes.toml", "title = \"Class 17\"",
+       "title = \"" + std::string(32, 'a') + "\"");
   Edit("catalogue/classes.toml", "title = \"Class 9\"", "title = \"" + std::string(30, 'b') + "\"");
   result = Build();
   EXPECT_TRUE(result.errors.empty()) << result.errors.front();
@@ -149,8 +226,10 @@ TEST_F(SourceCheckTest, BoxesAreMeasuredAtTheColumnWhereTheyOpen) {
   // The data box opens at column 4; items 9 and 13 head its two columns.
   TearDown();
   SetUp();
-  Edit("catalogue/items.toml", "title = \"State and colour\"", "title = \"" + std::string(40, 's') + "\"");
-  Edit("catalogue/items.toml", "title = \"Sodium fusion\"", "title = \"" + std::string(35, 'n') + "\"");
+  Edit("catalogue/items.toml", "title = \"State and colour\"",
+       "title = \"" + std::string(40, 's') + "\"");
+  Edit("catalogue/items.toml", "title = \"Sodium fusion\"",
+       "title = \"" + std::string(35, 'n') + "\"");
   result = Build();
   ASSERT_EQ(result.errors.size(), 1U);
   EXPECT_NE(result.errors[0].find("data box (groups 1 and 2): the box opens at column 4 and would "
@@ -163,7 +242,8 @@ TEST_F(SourceCheckTest, BoxesAreMeasuredAtTheColumnWhereTheyOpen) {
   TearDown();
   SetUp();
   Edit("catalogue/menus.toml", "title = \"Name\"", "title = \"Name it\"");
-  Edit("catalogue/menus.toml", "title = \"Review with help\"", "title = \"" + std::string(40, 'r') + "\"");
+  Edit("catalogue/menus.toml", "title = \"Review with help\"",
+       "title = \"" + std::string(40, 'r') + "\"");
   result = Build();
   ASSERT_EQ(result.errors.size(), 1U);
   EXPECT_NE(result.errors[0].find("fifth item's box): the box opens at column 42 and would reach "

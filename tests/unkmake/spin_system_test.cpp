@@ -57,16 +57,14 @@ void ExpectEthylMultiplets(const std::vector<SpectralLine>& lines, double tolera
   const double quartet_weights[] = {1, 3, 3, 1};
   for (std::size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE("quartet line " + std::to_string(k));
-    EXPECT_NEAR(quartet.position_hz[k], 216.0 + (static_cast<double>(k) - 1.5) * 7.0,
-                tolerance_hz);
+    EXPECT_NEAR(quartet.position_hz[k], 216.0 + (static_cast<double>(k) - 1.5) * 7.0, tolerance_hz);
     EXPECT_NEAR(quartet.intensity[k], 2.0 * quartet_weights[k] / 8.0,
                 relative_tolerance * 2.0 * quartet_weights[k] / 8.0);
   }
   const double triplet_weights[] = {1, 2, 1};
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE("triplet line " + std::to_string(k));
-    EXPECT_NEAR(triplet.position_hz[k], 72.0 + (static_cast<double>(k) - 1.0) * 7.0,
-                tolerance_hz);
+    EXPECT_NEAR(triplet.position_hz[k], 72.0 + (static_cast<double>(k) - 1.0) * 7.0, tolerance_hz);
     EXPECT_NEAR(triplet.intensity[k], 3.0 * triplet_weights[k] / 4.0,
                 relative_tolerance * 3.0 * triplet_weights[k] / 4.0);
   }
@@ -76,8 +74,8 @@ void ExpectEthylMultiplets(const std::vector<SpectralLine>& lines, double tolera
 TEST(SpinSystemTest, WeaklyCoupledA2X3SplitsToFirstOrderExactly) {
   // With clusters of at most 3 spins the CH2 and the CH3 are solved apart and
   // split each other to first order: exact binomial multiplets of single lines.
-  const auto lines = SimulateSpinSystem({{216.0, 2, 1.0}, {72.0, 3, 1.0}}, {{0, 1, 7.0}},
-                                        SpinLimits{3});
+  const auto lines =
+      SimulateSpinSystem({{216.0, 2, 1.0}, {72.0, 3, 1.0}}, {{0, 1, 7.0}}, SpinLimits{3});
   EXPECT_EQ(lines.size(), 7U);
   ExpectEthylMultiplets(lines, 1e-9, 1e-9);
   for (const auto& line : lines) EXPECT_EQ(line.group, line.frequency_hz > 150 ? 0U : 1U);
@@ -120,8 +118,8 @@ TEST(SpinSystemTest, AbQuartetMatchesClosedForm) {
 
 TEST(SpinSystemTest, LargeChainIsSplitWhereCouplingsAreWeakest) {
   // Hexyl-like chain of 15 protons: too many for one matrix, so it is split.
-  std::vector<SpinGroup> groups = {{54, 3, 1}, {78, 2, 1}, {78, 2, 1}, {80, 2, 1}, {96, 2, 1},
-                                   {210, 2, 1}, {130, 2, 1}};
+  std::vector<SpinGroup> groups = {{54, 3, 1}, {78, 2, 1},  {78, 2, 1}, {80, 2, 1},
+                                   {96, 2, 1}, {210, 2, 1}, {130, 2, 1}};
   std::vector<SpinCoupling> couplings;
   for (std::size_t g = 0; g + 1 < groups.size(); ++g) couplings.push_back({g, g + 1, 7.0});
   const auto lines = SimulateSpinSystem(groups, couplings, SpinLimits{8});

@@ -10,7 +10,7 @@
 namespace vantolis::unkmake {
 
 struct Formula {
-  std::string text;                 // as written
+  std::string text;                  // as written
   std::map<std::string, int> atoms;  // element symbol -> count
 
   [[nodiscard]] int Count(const std::string& element) const;

@@ -7,9 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
-
 #include <toml.hpp>
+#include <vector>
 
 namespace vantolis::unkmake {
 

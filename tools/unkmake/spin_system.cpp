@@ -186,12 +186,13 @@ class ClusterSolver {
             if (j_(s, t) == 0.0) continue;
             const double mt = (state >> static_cast<unsigned>(t) & 1U) != 0 ? -0.5 : 0.5;
             diagonal += j_(s, t) * ms * mt;
-            const unsigned pair = (1U << static_cast<unsigned>(s)) | (1U << static_cast<unsigned>(t));
+            const unsigned pair =
+                (1U << static_cast<unsigned>(s)) | (1U << static_cast<unsigned>(t));
             const unsigned bits = state & pair;
             if (bits != 0 && bits != pair) {
-              const auto c = std::lower_bound(block.states.begin(), block.states.end(),
-                                              state ^ pair) -
-                             block.states.begin();
+              const auto c =
+                  std::lower_bound(block.states.begin(), block.states.end(), state ^ pair) -
+                  block.states.begin();
               h(r, c) += j_(s, t) / 2.0;
             }
           }
@@ -285,8 +286,8 @@ std::vector<SpectralLine> SimulateSpinSystem(const std::vector<SpinGroup>& group
   for (const auto& g : groups) {
     if (g.spins < 1) throw std::runtime_error("a spin group has no protons");
   }
-  static constexpr double kRatios[] = {std::numeric_limits<double>::infinity(),
-                                       200, 100, 50, 20, 10, 6, 4, 3, 2, 1.5, 1};
+  static constexpr double kRatios[] = {
+      std::numeric_limits<double>::infinity(), 200, 100, 50, 20, 10, 6, 4, 3, 2, 1.5, 1};
   for (const double ratio : kRatios) {
     const auto clusters = FormClusters(groups, active, ratio);
     bool fits = true;

@@ -510,6 +510,10 @@ std::vector<std::string> PossibleCompounds(const UnknownBuilder& b, const Compou
     const double dx = std::abs(x->constant - constant);
     const double dy = std::abs(y->constant - constant);
     if (dx != dy) return dx < dy;
+    // The unknown itself is never crowded out by compounds of the same constant.
+    const bool x_self = x->source == c.source;
+    const bool y_self = y->source == c.source;
+    if (x_self != y_self) return x_self;
     return x->name < y->name;
   };
   std::sort(candidates.begin(), candidates.end(), nearer);
