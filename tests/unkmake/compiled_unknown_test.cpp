@@ -2,6 +2,7 @@
 // its own LoadUnknown, spectra drawn by its own plot routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/console.h"
@@ -184,6 +185,43 @@ TEST_F(CompiledUnknownTest, TheTutorsPlotsDrawTheCompiledSpectra) {
   for (int x = 66 + 195 + 45; x <= 66 + 195 + 56; ++x)
     deep = deep || ir.surface.image().At(x, 245) == 11;
   EXPECT_TRUE(deep);
+}
+
+class PossibleOrderTest : public DataFixture {};
+
+TEST_F(PossibleOrderTest, NearestFirstWeighsTheDerivativesToo) {
+  // Ethyl acetate (b.p. 77, N-benzylamide 61): propyl formate (b.p. 81) is 4
+  // away; methyl propanoate (b.p. 80) 3 + |61 - 43| = 21.
+  Edit("knowledge/solvents.toml", "order = \"constant\"", "order = \"nearest\"");
+  ASSERT_TRUE(Build().errors.empty());
+  UnknownData u;
+  ASSERT_EQ(ParseUnknown(u, Output("unk05.txt"), NameKey()), "");
+  ASSERT_EQ(u.PossibleCount, 3);
+  EXPECT_EQ(u.Possible[1], "ethyl acetate");
+  EXPECT_EQ(u.Possible[2], "propyl formate");
+  EXPECT_EQ(u.Possible[3], "methyl propanoate");
+}
+
+TEST_F(PossibleOrderTest, AtMostTheEightNearestAreKept) {
+  std::string more;
+  for (int k = 0; k < 10; ++k) {
+    more += "\n[[reference]]\nname = \"ester " + std::to_string(k) +
+            "\"\nclass = 9\nstate = \"liquid\"\nbp = " + std::to_string(70 + k) + "\n";
+  }
+  Edit("knowledge/solvents.toml", "", more);
+  ASSERT_TRUE(Build().errors.empty());
+  UnknownData u;
+  ASSERT_EQ(ParseUnknown(u, Output("unk05.txt"), NameKey()), "");
+  ASSERT_EQ(u.PossibleCount, 8);
+  // Thirteen lie within 10 degrees of 77; the eight nearest are the unknown
+  // and esters 3 to 9 (ester 3, 4 away, wins the tie with propyl formate by
+  // name); ester 0 at 70 is left out.
+  std::vector<std::string> names;
+  for (int k = 1; k <= 8; ++k) names.push_back(u.Possible[k].str());
+  EXPECT_NE(std::find(names.begin(), names.end(), "ethyl acetate"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "ester 3"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "ester 0"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "propyl formate"), names.end());
 }
 
 class DeterminismTest : public DataFixture {};

@@ -506,9 +506,24 @@ std::vector<std::string> PossibleCompounds(const UnknownBuilder& b, const Compou
     if (std::abs(r.constant - constant) > window && r.name != c.names.front()) continue;
     candidates.push_back(&r);
   }
+  // Nearness: the constant's difference plus the mean difference of the
+  // derivative melting points both compounds have.
+  std::map<int, double> own_derivatives;
+  for (const auto& d : c.derivatives) own_derivatives[d.item] = d.mp.Middle();
+  auto distance = [&](const ReferenceCompound* r) {
+    double sum = 0;
+    int shared = 0;
+    for (const auto& [item, mp] : r->derivative_mp) {
+      if (const auto own = own_derivatives.find(item); own != own_derivatives.end()) {
+        sum += std::abs(own->second - mp);
+        ++shared;
+      }
+    }
+    return std::abs(r->constant - constant) + (shared > 0 ? sum / shared : 0.0);
+  };
   auto nearer = [&](const ReferenceCompound* x, const ReferenceCompound* y) {
-    const double dx = std::abs(x->constant - constant);
-    const double dy = std::abs(y->constant - constant);
+    const double dx = distance(x);
+    const double dy = distance(y);
     if (dx != dy) return dx < dy;
     // The unknown itself is never crowded out by compounds of the same constant.
     const bool x_self = x->source == c.source;
