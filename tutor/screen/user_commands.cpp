@@ -181,15 +181,7 @@ void ChangeStudentName(Tutor& tutor) {
   console.SetTextColour(14);
   console.SetBackColour(9);
   console.ClearWindow();
-  BlockCursor(tutor);
-  console.EndLine();
-  console.WriteText("         What is your given name?");
-  console.EndLine();
-  console.SetTextColour(12);
-  console.WriteText("  (type your name and then press Enter)");
-  console.EndLine();
-  console.SetTextColour(14);
-  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
+  AskForGivenName(tutor);
   HideCursor(tutor);
   console.SetBackColour(0);
   console.ClearWindow();

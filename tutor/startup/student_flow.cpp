@@ -49,20 +49,6 @@ char ReadYesOrNo(Tutor& tutor) {
   }
 }
 
-// The given name, asked in the window the caller has set and cleared.
-void AskForGivenName(Tutor& tutor) {
-  Console& console = tutor.console;
-  BlockCursor(tutor);
-  console.EndLine();
-  console.WriteText("         What is your given name?");
-  console.EndLine();
-  console.SetTextColour(12);
-  console.WriteText("  (type your name and then press Enter)");
-  console.EndLine();
-  console.SetTextColour(14);
-  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
-}
-
 }  // namespace
 
 std::string TwoDigitUnknown(int number) {
@@ -316,6 +302,20 @@ void EraseStudentRecord(Tutor& tutor) {
   ResetUnknownProgress(tutor);
   ClearCompletionLog(tutor);
   if (!tutor.run.QuitRequested) SaveProgressAndQuit(tutor);
+}
+
+// The given name, asked in the window the caller has set and cleared.
+void AskForGivenName(Tutor& tutor) {
+  Console& console = tutor.console;
+  BlockCursor(tutor);
+  console.EndLine();
+  console.WriteText("         What is your given name?");
+  console.EndLine();
+  console.SetTextColour(12);
+  console.WriteText("  (type your name and then press Enter)");
+  console.EndLine();
+  console.SetTextColour(14);
+  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
 }
 
 }  // namespace vantolis
