@@ -71,8 +71,17 @@ WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view
 WriteResult AppendAndFlush(const std::string& host_path, std::string_view bytes) {
   const int fd = ::open(host_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return Failure();
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) {
+    WriteResult result = Failure();
+    ::close(fd);
+    return result;
+  }
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     WriteResult result = Failure();
+    // A record written in part (a full disk) is taken back, so the file
+    // holds whole records only.
+    (void)::ftruncate(fd, before.st_size);
     ::close(fd);
     return result;
   }

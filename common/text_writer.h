@@ -22,6 +22,7 @@ struct WriteResult {
 WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view bytes);
 
 // Appends `bytes` to `host_path` (made if missing) in one write, then flushes.
+// When the write fails part way, the file is cut back to its old length.
 WriteResult AppendAndFlush(const std::string& host_path, std::string_view bytes);
 
 }  // namespace vantolis

@@ -2,6 +2,10 @@
 #include "tutor/startup/completion_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "tests/support/tutor_fixture.h"
 #include "tutor/startup/run_clock.h"
@@ -111,6 +115,28 @@ TEST_F(CompletionLogTest, ALogThatCannotBeWrittenEndsTheRunWithNothingWritten) {
   presenter.Enter();
   AppendCompletionRecord(*tutor);
   EXPECT_TRUE(tutor->run.QuitRequested);
+}
+
+TEST_F(CompletionLogTest, ARecordThatDoesNotFitIsTakenBackWhole) {
+  const std::string earlier(100, 'r');
+  WriteFile("unksdone.txt", earlier);
+  // In a child whose files may not grow past 150 bytes the record (about 560)
+  // is written in part; the part must not stay.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{150, 150};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    presenter.Enter();
+    AppendCompletionRecord(*tutor);
+    ::_exit(tutor->run.QuitRequested ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile("unksdone.txt"), earlier);
 }
 
 TEST_F(CompletionLogTest, ClearingLeavesAnEmptyLog) {
