@@ -124,6 +124,13 @@ TEST(SpinSystemTest, LargeChainIsSplitWhereCouplingsAreWeakest) {
   for (std::size_t g = 0; g + 1 < groups.size(); ++g) couplings.push_back({g, g + 1, 7.0});
   const auto lines = SimulateSpinSystem(groups, couplings, SpinLimits{8});
   EXPECT_NEAR(TotalIntensity(lines), 15.0, 1e-6);
+  // A long chain of CH2 groups at nearly one shift cannot be split where the
+  // couplings are weak; at the last resort every group is solved alone.
+  std::vector<SpinGroup> envelope = {{54, 3, 1}};
+  std::vector<SpinCoupling> chain;
+  for (int k = 0; k < 6; ++k) envelope.push_back({76.0 + k, 2, 1});
+  for (std::size_t g = 0; g + 1 < envelope.size(); ++g) chain.push_back({g, g + 1, 7.0});
+  EXPECT_NEAR(TotalIntensity(SimulateSpinSystem(envelope, chain)), 15.0, 1e-6);
   EXPECT_THROW(SimulateSpinSystem(groups, couplings, SpinLimits{1}), std::runtime_error);
 }
 

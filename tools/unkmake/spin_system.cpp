@@ -286,8 +286,19 @@ std::vector<SpectralLine> SimulateSpinSystem(const std::vector<SpinGroup>& group
   for (const auto& g : groups) {
     if (g.spins < 1) throw std::runtime_error("a spin group has no protons");
   }
-  static constexpr double kRatios[] = {
-      std::numeric_limits<double>::infinity(), 200, 100, 50, 20, 10, 6, 4, 3, 2, 1.5, 1};
+  static constexpr double kRatios[] = {std::numeric_limits<double>::infinity(),
+                                       200,
+                                       100,
+                                       50,
+                                       20,
+                                       10,
+                                       6,
+                                       4,
+                                       3,
+                                       2,
+                                       1.5,
+                                       1,
+                                       0};  // at last every group alone, to first order
   for (const double ratio : kRatios) {
     const auto clusters = FormClusters(groups, active, ratio);
     bool fits = true;
@@ -299,8 +310,8 @@ std::vector<SpectralLine> SimulateSpinSystem(const std::vector<SpinGroup>& group
     for (const auto& cluster : clusters) ClusterSolver(cluster, groups, active).Solve(lines);
     return MergeLines(std::move(lines));
   }
-  throw std::runtime_error("the strongly coupled spins cannot be split into clusters of at most " +
-                           std::to_string(limits.max_cluster_spins) + " protons");
+  throw std::runtime_error("a signal has more protons than one calculation takes (" +
+                           std::to_string(limits.max_cluster_spins) + ")");
 }
 
 }  // namespace vantolis::unkmake
