@@ -67,6 +67,20 @@ TEST_F(StartUpTest, ARunLoadsTheStoredDataAndWritesNothingBeforeTheMainLoop) {
   EXPECT_EQ(ReadFile("user.txt"), before);
 }
 
+TEST_F(StartUpTest, QuittingAtOnceWritesTheSameFileButForTheRunAndItsMinute) {
+  UserProgress p;
+  ASSERT_EQ(ParseProgress(p, ReadFile("user.txt")), ProgressParse::kOk);
+  p.RunCount = static_cast<std::int16_t>(p.RunCount + 1);
+  p.MinutesUsed = static_cast<std::int16_t>(p.MinutesUsed + 1);  // ended in the minute it began
+  const std::string expected = FormatProgress(p);
+  // The welcome screen, the first pass's instructions, item 6 (Quit), the goodbye.
+  presenter.Key(' ').Enter().Scan(75).Enter().Enter();
+  EXPECT_EQ(RunMainSequence(*tutor), 0);
+  EXPECT_TRUE(tutor->run.QuitRequested);
+  EXPECT_EQ(ReadFile("user.txt"), expected);
+  EXPECT_EQ(presenter.steps_left(), 0U);
+}
+
 TEST_F(StartUpTest, ASecondTutorOnTheSameProgressFileIsTurnedAwayBeforeItsWelcome) {
   FileLock first_run;
   ASSERT_EQ(first_run.Acquire(PathOf("user.txt")), LockOutcome::kLocked);
