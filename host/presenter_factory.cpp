@@ -1,6 +1,7 @@
 #include "host/presenter_factory.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "host/terminal_presenter.h"
@@ -85,8 +86,14 @@ std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::strin
     case DisplayChoice::kAuto:
       break;
   }
-  std::string window_error;
-  if (auto window = OpenWindowPresenter(window_error)) return window;
+  // A desktop names its display in the environment; without one the window
+  // is not tried at all (probing would only print the libraries' complaints).
+  std::string window_error = "no display is named (DISPLAY, WAYLAND_DISPLAY)";
+  const bool display_named = std::getenv("DISPLAY") != nullptr ||
+                             std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (display_named) {
+    if (auto window = OpenWindowPresenter(window_error)) return window;
+  }
   auto terminal = OpenTerminalPresenter(error);
   if (!terminal) error = "no window (" + window_error + ") and no terminal (" + error + ")";
   return terminal;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "host/cp437.h"
@@ -55,6 +56,34 @@ struct Speaker {
     }
   }
 };
+
+// The cursor key a number-pad key stands for without Num Lock, or 0.
+std::uint8_t KeypadScan(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_KP_7:
+      return 71;
+    case SDLK_KP_8:
+      return 72;
+    case SDLK_KP_9:
+      return 73;
+    case SDLK_KP_4:
+      return 75;
+    case SDLK_KP_6:
+      return 77;
+    case SDLK_KP_1:
+      return 79;
+    case SDLK_KP_2:
+      return 80;
+    case SDLK_KP_3:
+      return 81;
+    case SDLK_KP_0:
+      return 82;
+    case SDLK_KP_PERIOD:
+      return 83;
+    default:
+      return 0;
+  }
+}
 
 class WindowPresenter final : public ConsolePresenter {
  public:
@@ -113,6 +142,13 @@ bool WindowPresenter::Open(std::string& error) {
   InstallSessionSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that draw into memory, where
+  // no one would see the window.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    error = "no display can be opened";
     return false;
   }
   window_ = SDL_CreateWindow("Vantolis", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -265,6 +301,9 @@ bool WindowPresenter::Handle(const SDL_Event& event) {
         Key(0, static_cast<std::uint8_t>(59 + (k - SDLK_F1)));
       } else if (k == SDLK_F11 || k == SDLK_F12) {
         Key(0, k == SDLK_F11 ? 133 : 134);
+      } else if (const std::uint8_t pad = KeypadScan(k);
+                 pad != 0 && (event.key.keysym.mod & KMOD_NUM) == 0) {
+        Key(0, pad);  // the number pad without Num Lock: the cursor keys
       } else if (ctrl && k >= SDLK_a && k <= SDLK_z) {
         Key(static_cast<std::uint8_t>(1 + (k - SDLK_a)));
       } else {

@@ -3,19 +3,23 @@
 # vantolis.ini: the two lines of the fatal end, a wait for Enter (typed
 # characters are echoed, é included), exit code 0, and the terminal exactly
 # as it was (the shell's screen back, modes, mouse reports off, cursor shown).
-# Usage: terminal_fatal_end_test.sh PATH/TO/vantolis [TERM]
+# A line of host.ini that means nothing is named on standard error once the
+# screen is given back.
+# Usage: terminal_fatal_end_test.sh PATH/TO/vantolis [TERM [ARGUMENT]]
 set -euo pipefail
 source "$(dirname "$0")/tmux_lib.sh"
 program=$1
 term=${2:-tmux-256color}
+argument=${3-"--terminal"}
 
 mkdir "$E2E_DIR/program"
 cp "$program" "$E2E_DIR/program/vantolis"
+printf 'display=terminal\r\nno setting here\r\n' > "$E2E_DIR/program/host.ini"
 
 e2e_start 80 25 "$term"
 e2e_run "cd '$E2E_DIR/program' && stty -g > before.txt && echo e2e-shell-before"
 e2e_wait_for "e2e-shell-before"
-e2e_run "./vantolis --terminal; echo \"e2e-exit=\$?\"; stty -g > after.txt"
+e2e_run "./vantolis $argument; echo \"e2e-exit=\$?\"; stty -g > after.txt"
 e2e_wait_for "File vantolis.ini is not in the Vantolis directory"
 e2e_wait_for "Program now ends; press Enter to continue."
 e2e_wait_gone "e2e-shell-before"
@@ -30,6 +34,7 @@ e2e_screen | grep -qF "e2e-exit=" && e2e_fail "the program did not wait for Ente
 e2e_keys Enter
 e2e_wait_for "e2e-exit=0"
 e2e_wait_for "e2e-shell-before"
+e2e_wait_for "vantolis: ignored host.ini line 2: no setting here"
 [[ $(e2e_flag alternate_on) == 0 ]] || e2e_fail "the alternate screen was left on"
 [[ $(e2e_flag mouse_any_flag) == 0 ]] || e2e_fail "mouse reports were left on"
 [[ $(e2e_flag cursor_flag) == 1 ]] || e2e_fail "the cursor was left hidden"

@@ -2,7 +2,8 @@
 # The tutor in a window (Xvfb), started from a program directory without
 # vantolis.ini: the window shows the fatal end's two lines in white at the top
 # left of the 4:3 screen, typing is echoed, Enter ends the program with exit
-# code 0. A second run is ended by closing the window. The screenshot stays
+# code 0. A second run, without arguments, opens the window too and is ended
+# by closing it. The screenshot stays
 # in the build tree for a person to look at.
 # Usage: window_fatal_end_test.sh PATH/TO/vantolis PATH/TO/x11_close_window SHOT.png
 set -euo pipefail
@@ -37,7 +38,8 @@ x_key Return
 x_wait_exit
 ((X_STATUS == 0)) || x_fail "exit code $X_STATUS"
 
-x_launch "$X_DIR/program" ./vantolis --window
+# Without arguments a named display means the window.
+x_launch "$X_DIR/program" ./vantolis
 x_wait_window Vantolis
 sleep 0.3
 x_close

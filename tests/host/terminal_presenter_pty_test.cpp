@@ -40,6 +40,14 @@ enum class Answer { kSixel, kNoSixel, kSilent };
   // Bytes that are control codes in ASCII: a data file may hold them.
   console.WriteText(std::string_view("\x01\x07\x08\x0a\x0d\x1b[2J\x7f\x00\x9b", 12));
   console.Present();
+  // Two beeps of several tones each: one bell each.
+  for (int beep = 0; beep < 2; ++beep) {
+    for (const int hz : {400, 200, 400, 100}) {
+      presenter->StartTone(hz);
+      presenter->Sleep(5);
+    }
+    presenter->StopTone();
+  }
   presenter->Sleep(50);
   presenter.reset();
   _exit(key ? (key->ch != 0 ? key->ch : key->scan) : 201);
@@ -115,7 +123,7 @@ TEST(TerminalPresenterInAPty, OtherTerminalsGetHalfBlocks) {
   }
 }
 
-TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminal) {
+TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminalButTheBell) {
   // Box characters, the text and nothing else: every byte written outside an
   // escape sequence is printable UTF-8.
   const PtyRun run = RunInPty(Answer::kNoSixel, "x");
@@ -125,13 +133,16 @@ TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminal) {
                       "\xE2\x8C\x82 \xC2\xA2"),
       std::string::npos)
       << "the PC glyphs: smiley, bullet, inverse bullet, inverse circle, note, arrow, house, cent";
+  int bells = 0;
   for (std::size_t i = 0; i < run.output.size(); ++i) {
     const auto b = static_cast<unsigned char>(run.output[i]);
+    if (b == 0x07) ++bells;
     if (b == 0x1b || b == '\r' || b == '\n' || b == '\b' || b == 0x07) continue;
     if (b >= 0x20) continue;
     // Inside an escape sequence other control bytes do not occur either.
     ADD_FAILURE() << "control byte " << int{b} << " at " << i;
   }
+  EXPECT_EQ(bells, 2) << "the speaker is one bell per beep";
 }
 
 }  // namespace
