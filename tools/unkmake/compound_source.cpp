@@ -95,7 +95,6 @@ ProtonSource ReadProton(SourceTable t, const KnowledgeBase& kb) {
     std::string to;
     double j;
     std::string field;
-    SourceTable* table;
   };
   std::vector<Pending> pending;
   for (std::size_t i = 0; i < signal_tables.size(); ++i) {
@@ -125,7 +124,7 @@ ProtonSource ReadProton(SourceTable t, const KnowledgeBase& kb) {
     }
     if (signal.shift < -0.15) s.Fail("shift", "lies below the end of the trace (-0.15 ppm)");
     for (auto c : s.Tables("coupled")) {
-      Pending link{i, c.String("to"), c.Number("j"), c.FieldName("to"), &s};
+      Pending link{i, c.String("to"), c.Number("j"), c.FieldName("to")};
       c.Finish();
       pending.push_back(link);
     }

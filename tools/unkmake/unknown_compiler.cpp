@@ -495,8 +495,7 @@ double ConstantOf(const CompoundSource& c) {
   return c.state == PhysicalState::kSolid ? c.mp->Middle() : c.bp->Middle();
 }
 
-std::vector<std::string> PossibleCompounds(const UnknownBuilder& b, const CompoundSource& c,
-                                           const KnowledgeBase& kb,
+std::vector<std::string> PossibleCompounds(const CompoundSource& c, const KnowledgeBase& kb,
                                            const std::vector<ReferenceCompound>& references) {
   const double constant = ConstantOf(c);
   const double window = c.state == PhysicalState::kSolid ? kb.mp_window : kb.bp_window;
@@ -552,7 +551,6 @@ std::vector<std::string> PossibleCompounds(const UnknownBuilder& b, const Compou
     }
     out.push_back(text);
   }
-  (void)b;
   return out;
 }
 
@@ -608,6 +606,7 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
     b.Fail("carbon", "group 3 unknowns need the carbon spectrum");
 
   std::vector<std::string> lines;
+  std::map<int, int> precluded_by;  // item -> the first item whose result rules it out
   for (int item = 1; item <= 60; ++item) {
     const std::string where = "item " + std::to_string(item);
     std::string text;
@@ -662,6 +661,7 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
       text = b.Fill(text_pattern, kResultCapacity, text_field);
       help = b.Fill(help_pattern, kResultCapacity, help_field);
     }
+    for (int p : precludes) precluded_by.emplace(p, item);
     const std::string precludes_text = ItemListText(precludes);
     if (precludes_text.size() > kPrecludesCapacity) {
       b.Fail(where, "precludes " + std::to_string(precludes.size()) + " items; at most 30 fit");
@@ -714,14 +714,29 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
   };
   const auto& all = c.essential_all ? *c.essential_all : class_knowledge.essential_all;
   const std::string all_field = c.essential_all ? "essential_all" : "essential_all (class default)";
+  const auto& one_of = c.essential_one_of ? *c.essential_one_of : class_knowledge.essential_one_of;
+  const std::string one_of_field =
+      c.essential_one_of ? "essential_one_of" : "essential_one_of (class default)";
   if (all.size() > 4) {
     b.Fail(all_field, "lists " + std::to_string(all.size()) +
                           " tests; the help about the unknown shows only four whole");
   }
+  // A result that rules out an essential test would leave a student who has
+  // obtained that result first unable ever to complete the essential tests.
+  for (int item : all) {
+    if (const auto by = precluded_by.find(item); by != precluded_by.end()) {
+      b.Fail(all_field, "item " + std::to_string(item) + " is essential, but the result of item " +
+                            std::to_string(by->second) + " rules it out");
+    }
+  }
+  if (!one_of.empty() && std::all_of(one_of.begin(), one_of.end(),
+                                     [&](int item) { return precluded_by.count(item) != 0; })) {
+    b.Fail(one_of_field, "every item of the list is ruled out by a result of this unknown (item " +
+                             std::to_string(precluded_by.at(one_of.front())) + " rules out item " +
+                             std::to_string(one_of.front()) + ")");
+  }
   lines.push_back(essential(all, all_field));
-  lines.push_back(
-      essential(c.essential_one_of ? *c.essential_one_of : class_knowledge.essential_one_of,
-                c.essential_one_of ? "essential_one_of" : "essential_one_of (class default)"));
+  lines.push_back(essential(one_of, one_of_field));
 
   if (c.derivatives.size() > kMaxEntries) b.Fail("derivative", "at most 8 derivatives");
   std::vector<int> derivative_items;
@@ -773,7 +788,7 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
   }
   lines.push_back(b.Fill("{class_text}", kClassTextCapacity,
                          c.class_text ? "class_text" : "class_text (class default)"));
-  const auto possible = PossibleCompounds(b, c, kb, references);
+  const auto possible = PossibleCompounds(c, kb, references);
   lines.push_back(std::to_string(possible.size()));
   for (const auto& p : possible) lines.push_back(p);
   return lines;
