@@ -44,6 +44,11 @@ TEST(ReadSettings, NormalisesTheUserFileDirectory) {
       {std::string(39, 'y'), std::string(39, 'y') + "\\"},
       {"/home/lab/students", "/home/lab/students/"},
       {"~/vantolis", "~/vantolis/"},
+      // Cut to 40 before the blanks go: the cut text has room for "\".
+      {"C:\\STUDENTS" + std::string(29, ' ') + "tail", "C:\\STUDENTS\\"},
+      // A host path is never cut: a cut one would name another directory.
+      {"/srv/teaching/organic-chemistry/second-year/students",
+       "/srv/teaching/organic-chemistry/second-year/students/"},
       {"/srv/class/", "/srv/class/"},
   };
   for (const auto& c : cases) {
@@ -52,8 +57,10 @@ TEST(ReadSettings, NormalisesTheUserFileDirectory) {
   }
 }
 
-TEST(ReadSettings, AnEmptyProgramDirLeavesAnEmptyUserFileDir) {
+TEST(ReadSettings, AnEmptyLineFourMeansTheWholeProgramDirectory) {
   EXPECT_EQ(Parse(IniWith({{4, ""}}), "").UserFileDir.str(), "");
+  const std::string deep = "/home/lab/courses/organic/vantolis/build/stage/";
+  EXPECT_EQ(Parse(IniWith({{4, ""}}), deep).UserFileDir.str(), deep);
 }
 
 TEST(ReadSettings, ValuesAreComparedExactly) {

@@ -6,20 +6,29 @@
 
 namespace vantolis {
 
+namespace {
+
+bool IsHostPath(std::string_view dir) {
+  return dir.starts_with('/') || dir.starts_with("~/");
+}
+
+}  // namespace
+
 void NormaliseUserFileDir(Settings& s) {
   std::string dir = s.UserFileDir.str();
+  const bool host_path = IsHostPath(dir);
+  if (!host_path && dir.size() > kUserFileDirCapacity) dir.resize(kUserFileDirCapacity);
   while (!dir.empty() && dir.back() == ' ') dir.pop_back();
   if (dir.empty()) {
     s.UserFileDir = s.ProgramDir.view();
     return;
   }
   if (dir.size() == 1) dir.push_back(':');
-  s.UserFileDir = dir;
-  const char last = s.UserFileDir.str().back();
-  if (s.UserFileDir.size() >= 2 && last != '\\' && last != '/') {
-    const bool host_path = dir.front() == '/' || dir.rfind("~/", 0) == 0;
-    s.UserFileDir.Append(host_path ? '/' : '\\');
+  const bool room = host_path || dir.size() < kUserFileDirCapacity;
+  if (dir.size() >= 2 && dir.back() != '\\' && dir.back() != '/' && room) {
+    dir.push_back(host_path ? '/' : '\\');
   }
+  s.UserFileDir = dir;
 }
 
 void ParseSettingsLines(Settings& s, const std::string& file_bytes) {

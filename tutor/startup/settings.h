@@ -7,9 +7,15 @@
 
 namespace vantolis {
 
+inline constexpr std::size_t kUserFileDirCapacity = 40;
+
 struct Settings {
   BoundedText ProgramDir{255};  // the tutor's own directory, ending with a separator
-  BoundedText UserFileDir{40};  // where user.txt and unksdone.txt lie
+  // Where user.txt and unksdone.txt lie. A drive form ("A:", "C:\STUDENTS")
+  // keeps at most kUserFileDirCapacity characters; a host path ("/...",
+  // "~/...", or the program directory itself) is kept whole, since cutting it
+  // would name another directory.
+  BoundedText UserFileDir{255};
   std::int16_t Group1LastUnknown = 0;
   std::int8_t Group2LastUnknown = 0;
   std::int8_t Group3LastUnknown = 0;
@@ -35,7 +41,7 @@ void ParseSettingsLines(Settings& settings, const std::string& file_bytes);
 
 // Normalises line 4 into UserFileDir: trailing blanks go, empty means
 // ProgramDir, a bare drive letter gains ":", and a final separator is added
-// ("\" for DOS forms, "/" for host paths) within the capacity of 40.
+// ("\" for drive forms, within their capacity of 40; "/" for host paths).
 void NormaliseUserFileDir(Settings& settings);
 
 }  // namespace vantolis
