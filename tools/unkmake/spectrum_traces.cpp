@@ -194,11 +194,16 @@ constexpr Tick kInfraredTicks[] = {{0, 4000},   {49, 3500},  {98, 3000},  {146, 
                                    {429, 800},  {468, 600},  {507, 400}};
 
 constexpr double kInfraredBaselineAbsorbance = 0.02;
-constexpr double kLorentzianShare = 0.4;
+// Sharp bands have Lorentzian wings; the broad bands of hydrogen-bonded O-H
+// and N-H are nearly Gaussian, and die away within a few widths.
+double LorentzianShare(double width) {
+  return std::clamp(0.4 - 0.3 * (width - 40) / 60, 0.1, 0.4);
+}
 
 double BandShape(double delta, double width) {
   const double u = 2 * delta / width;
-  return kLorentzianShare / (1 + u * u) + (1 - kLorentzianShare) * std::exp(-std::log(2.0) * u * u);
+  const double share = LorentzianShare(width);
+  return share / (1 + u * u) + (1 - share) * std::exp(-std::log(2.0) * u * u);
 }
 
 double AbsorbanceAt(const std::vector<InfraredBand>& bands, double wavenumber) {
