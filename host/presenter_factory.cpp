@@ -89,8 +89,8 @@ std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::strin
   // A desktop names its display in the environment; without one the window
   // is not tried at all (probing would only print the libraries' complaints).
   std::string window_error = "no display is named (DISPLAY, WAYLAND_DISPLAY)";
-  const bool display_named = std::getenv("DISPLAY") != nullptr ||
-                             std::getenv("WAYLAND_DISPLAY") != nullptr;
+  const bool display_named =
+      std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   if (display_named) {
     if (auto window = OpenWindowPresenter(window_error)) return window;
   }

@@ -20,6 +20,7 @@
 
 #include "host/cp437.h"
 #include "host/key_decoder.h"
+#include "host/pointer_queue.h"
 #include "host/sixel.h"
 #include "host/terminal_colours.h"
 #include "host/terminal_picture.h"
@@ -78,7 +79,7 @@ class TerminalPresenter final : public ConsolePresenter {
   bool WaitForInput(int timeout_ms) override;
   std::optional<KeyPress> TakeKey() override;
   [[nodiscard]] bool HasMouse() const override { return has_mouse_; }
-  [[nodiscard]] MouseReport Mouse() const override { return mouse_; }
+  [[nodiscard]] MouseReport Mouse() const override { return pointer_.Read(); }
   void PlaceMouse(int x, int y) override;
   void ShowMouse(bool) override {}  // the terminal shows its own pointer
   void StartTone(int hz) override;
@@ -105,7 +106,7 @@ class TerminalPresenter final : public ConsolePresenter {
   TerminalColours colours_{0, 0};  // set up once curses knows the colours
   TerminalInputDecoder decoder_;
   std::deque<KeyPress> keys_;
-  MouseReport mouse_{};
+  mutable PointerQueue pointer_;  // Mouse() marks what it read
   bool has_mouse_ = false;
   bool sixel_ = false;
   bool tone_on_ = false;
@@ -362,7 +363,7 @@ void TerminalPresenter::Take(const TerminalEvent& event) {
       if (keys_.size() < kMaxQueuedKeys) keys_.push_back(event.key);
       break;
     case TerminalEvent::Kind::kMouse:
-      mouse_ = ToDriverCoordinates(event.col, event.row, event.buttons);
+      pointer_.Push(ToDriverCoordinates(event.col, event.row, event.buttons));
       break;
     case TerminalEvent::Kind::kDeviceAttributes:
       attributes_answered_ = true;  // asked for only at start
@@ -410,6 +411,7 @@ bool TerminalPresenter::WaitForInput(int timeout_ms) {
   HandleSignals();
   if (closed_) throw SessionClosed();
   ShowPendingPicture();
+  if (pointer_.Apply()) return !keys_.empty();  // a report held back is input enough
   const auto start = Clock::now();
   for (;;) {
     int left = -1;
@@ -419,6 +421,7 @@ bool TerminalPresenter::WaitForInput(int timeout_ms) {
       left = std::max(0, timeout_ms - static_cast<int>(spent));
     }
     const bool came = ReadInput(!keys_.empty() ? 0 : left);
+    pointer_.Apply();
     if (closed_) throw SessionClosed();
     if (!keys_.empty() || came) break;
     if (left == 0 && !decoder_.HasPending()) break;
@@ -434,8 +437,7 @@ std::optional<KeyPress> TerminalPresenter::TakeKey() {
 }
 
 void TerminalPresenter::PlaceMouse(int x, int y) {
-  mouse_.x = x;
-  mouse_.y = y;
+  pointer_.Place(x, y);
 }
 
 void TerminalPresenter::StartTone(int) {

@@ -12,6 +12,7 @@
 
 #include "host/cp437.h"
 #include "host/fonts/cp437_font_8x14.h"
+#include "host/pointer_queue.h"
 #include "host/terminal_signals.h"
 
 namespace vantolis {
@@ -99,7 +100,7 @@ class WindowPresenter final : public ConsolePresenter {
   bool WaitForInput(int timeout_ms) override;
   std::optional<KeyPress> TakeKey() override;
   [[nodiscard]] bool HasMouse() const override { return true; }
-  [[nodiscard]] MouseReport Mouse() const override { return mouse_; }
+  [[nodiscard]] MouseReport Mouse() const override { return pointer_.Read(); }
   void PlaceMouse(int x, int y) override;
   void ShowMouse(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
   void StartTone(int hz) override;
@@ -114,7 +115,8 @@ class WindowPresenter final : public ConsolePresenter {
   bool Pump(int wait_ms);
   bool Handle(const SDL_Event& event);
   void Key(std::uint8_t ch, std::uint8_t scan = 0);
-  void MouseAtWindow(int x, int y);
+  // Queues the pointer at window position (x, y) with `buttons` held.
+  void Pointer(int x, int y, int buttons);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -124,8 +126,9 @@ class WindowPresenter final : public ConsolePresenter {
   std::vector<std::uint32_t> frame_;
   DisplayMode mode_ = DisplayMode::kText;
   std::deque<KeyPress> keys_;
-  MouseReport mouse_{};
   bool closed_ = false;
+  mutable PointerQueue pointer_;  // Mouse() marks what it read
+  int latest_buttons_ = 0;        // as the last event left them
 };
 
 WindowPresenter::~WindowPresenter() {
@@ -247,7 +250,7 @@ void WindowPresenter::Key(std::uint8_t ch, std::uint8_t scan) {
   if (keys_.size() < kMaxQueuedKeys) keys_.push_back(KeyPress{ch, scan});
 }
 
-void WindowPresenter::MouseAtWindow(int x, int y) {
+void WindowPresenter::Pointer(int x, int y, int buttons) {
   // Window pixels to screen pixels, then to driver units: pixels in graphics,
   // 8 units per 8 x 14 cell in text.
   const SDL_Rect rect = PictureRect();
@@ -262,10 +265,13 @@ void WindowPresenter::MouseAtWindow(int x, int y) {
   const int py =
       std::clamp(static_cast<int>((y * sy - rect.y) * kGraphicsHeight / std::max(1, rect.h)), 0,
                  kGraphicsHeight - 1);
-  mouse_.x = px;
-  mouse_.y = mode_ == DisplayMode::kText
+  MouseReport report;
+  report.buttons = buttons;
+  report.x = px;
+  report.y = mode_ == DisplayMode::kText
                  ? py / kCellHeight_px * 8 + py % kCellHeight_px * 8 / kCellHeight_px
                  : py;
+  pointer_.Push(report);
 }
 
 bool WindowPresenter::Handle(const SDL_Event& event) {
@@ -358,7 +364,7 @@ bool WindowPresenter::Handle(const SDL_Event& event) {
       return true;
     }
     case SDL_MOUSEMOTION:
-      MouseAtWindow(event.motion.x, event.motion.y);
+      Pointer(event.motion.x, event.motion.y, latest_buttons_);
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -366,9 +372,9 @@ bool WindowPresenter::Handle(const SDL_Event& event) {
                       : event.button.button == SDL_BUTTON_RIGHT  ? 2
                       : event.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                  : 0;
-      MouseAtWindow(event.button.x, event.button.y);
-      mouse_.buttons =
-          event.type == SDL_MOUSEBUTTONDOWN ? (mouse_.buttons | bit) : (mouse_.buttons & ~bit);
+      latest_buttons_ =
+          event.type == SDL_MOUSEBUTTONDOWN ? (latest_buttons_ | bit) : (latest_buttons_ & ~bit);
+      Pointer(event.button.x, event.button.y, latest_buttons_);
       return true;
     }
     default:
@@ -402,7 +408,9 @@ bool WindowPresenter::Pump(int wait_ms) {
 
 bool WindowPresenter::WaitForInput(int timeout_ms) {
   if (closed_ || CloseSignalled()) throw SessionClosed();
+  if (pointer_.Apply()) return !keys_.empty();  // a report held back is input enough
   Pump(keys_.empty() ? timeout_ms : 0);
+  pointer_.Apply();
   if (closed_) throw SessionClosed();
   return !keys_.empty();
 }
@@ -415,8 +423,7 @@ std::optional<KeyPress> WindowPresenter::TakeKey() {
 }
 
 void WindowPresenter::PlaceMouse(int x, int y) {
-  mouse_.x = x;
-  mouse_.y = y;
+  pointer_.Place(x, y);
   const int px = x;
   const int py = mode_ == DisplayMode::kText ? y * kCellHeight_px / 8 : y;
   const SDL_Rect rect = PictureRect();
