@@ -40,7 +40,9 @@ x_start() {
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 77; }
   done
   # Xvfb picks a free display number itself and writes it to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
+  # -noreset: the server must not restart when its last client leaves, or the
+  # next program started may find it gone for a moment.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$X_DIR/display" >"$X_DIR/xvfb.log" 2>&1 &
   X_SERVER=$!
   local waited=0
   until [[ -s $X_DIR/display ]] && grep -q . "$X_DIR/display"; do
