@@ -37,6 +37,8 @@ struct TextScreen {
   Cell& At(int col, int row) { return cells[row - 1][col - 1]; }
   // The characters of one screen row (1-based), as bytes.
   [[nodiscard]] std::string RowText(int row) const;
+
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
 }  // namespace vantolis

@@ -297,6 +297,8 @@ void TerminalPresenter::Redraw() {
 }
 
 void TerminalPresenter::PresentText(const TextScreen& screen) {
+  // The console presents before every poll: an unchanged screen costs nothing.
+  if (mode_ == DisplayMode::kText && text_valid_ && screen == drawn_) return;
   text_ = screen;
   if (mode_ == DisplayMode::kGraphics) {
     mode_ = DisplayMode::kText;
@@ -312,7 +314,9 @@ void TerminalPresenter::PresentText(const TextScreen& screen) {
 }
 
 void TerminalPresenter::PresentGraphics(const IndexedImage& picture) {
-  // Drawn when the program next waits, so a picture built in steps is sent once.
+  // Drawn when the program next waits, so a picture built in steps is sent
+  // once; the same picture again (a prompt's poll loop) is not sent again.
+  if (mode_ == DisplayMode::kGraphics && picture.pixels == picture_.pixels) return;
   mode_ = DisplayMode::kGraphics;
   picture_ = picture;
   picture_pending_ = true;

@@ -125,6 +125,9 @@ class WindowPresenter final : public ConsolePresenter {
   Speaker speaker_;
   std::vector<std::uint32_t> frame_;
   DisplayMode mode_ = DisplayMode::kText;
+  TextScreen shown_text_{};       // what frame_ holds in text mode
+  bool text_shown_ = false;       // shown_text_ has been drawn once
+  IndexedImage shown_picture_{};  // and in graphics mode
   std::deque<KeyPress> keys_;
   bool closed_ = false;
   mutable PointerQueue pointer_;  // Mouse() marks what it read
@@ -208,6 +211,10 @@ void WindowPresenter::Show() {
 }
 
 void WindowPresenter::PresentText(const TextScreen& screen) {
+  // The console presents before every poll: an unchanged screen costs nothing.
+  if (text_shown_ && mode_ == DisplayMode::kText && screen == shown_text_) return;
+  shown_text_ = screen;
+  text_shown_ = true;
   mode_ = DisplayMode::kText;
   for (int row = 0; row < kScreenRows; ++row) {
     for (int col = 0; col < kScreenColumns; ++col) {
@@ -240,6 +247,8 @@ void WindowPresenter::PresentText(const TextScreen& screen) {
 }
 
 void WindowPresenter::PresentGraphics(const IndexedImage& picture) {
+  if (mode_ == DisplayMode::kGraphics && picture.pixels == shown_picture_.pixels) return;
+  shown_picture_ = picture;
   mode_ = DisplayMode::kGraphics;
   std::transform(picture.pixels.begin(), picture.pixels.end(), frame_.begin(),
                  [](std::uint8_t c) { return Argb(c); });
