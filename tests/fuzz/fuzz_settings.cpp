@@ -10,6 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vantolis::Settings settings;
   settings.ProgramDir = "C:\\VANTOLIS\\";
   vantolis::ParseSettingsLines(settings, bytes);
-  if (settings.UserFileDir.size() > 40) __builtin_trap();
+  // A drive form keeps at most 40 characters; only a host path is kept whole.
+  const std::string& dir = settings.UserFileDir.str();
+  const bool host_path = dir.starts_with('/') || dir.starts_with("~/");
+  if (!host_path && dir.size() > vantolis::kUserFileDirCapacity) __builtin_trap();
   return 0;
 }
