@@ -1,28 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite.
+# Installs what is needed, builds everything and runs the whole test suite:
+# the fuzz targets (briefly) and then every CTest test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+jobs="$(nproc)"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
 
 # The fuzz targets: a second build with clang (libFuzzer, ASan, UBSan) in
-# build-fuzz; each target runs briefly over a scratch copy of its seeds, so the
-# seed corpus in the repository is never changed. VANTOLIS_FUZZ_SECONDS sets
-# the time per target.
-fuzz_seconds="${VANTOLIS_FUZZ_SECONDS:-15}"
+# build-fuzz. Each target runs a fixed number of inputs from a fixed seed over
+# a scratch copy of its seeds, so a run is repeatable and the seed corpus in
+# the repository is never changed. VANTOLIS_FUZZ_RUNS sets the inputs per
+# target; VANTOLIS_FUZZ_SECONDS caps the time per target on a slow machine.
+fuzz_runs="${VANTOLIS_FUZZ_RUNS:-200000}"
+fuzz_seconds="${VANTOLIS_FUZZ_SECONDS:-60}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DVANTOLIS_FUZZ=ON -DVANTOLIS_BENCH=OFF
-cmake --build build-fuzz -j"$(nproc)" --target vantolis_fuzz_targets
+cmake --build build-fuzz -j"$jobs" --target vantolis_fuzz_targets
 mkdir -p build-fuzz/artifacts
 while read -r target; do
   [[ -n "$target" ]] || continue
   scratch="$(mktemp -d)"
   seeds=()
   [[ -d "tests/fuzz/corpus/$target" ]] && seeds=("tests/fuzz/corpus/$target")
-  echo "fuzzing $target for ${fuzz_seconds}s"
-  if ! build-fuzz/tests/fuzz/"$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 \
+  echo "fuzzing $target: $fuzz_runs inputs (at most ${fuzz_seconds}s)"
+  if ! build-fuzz/tests/fuzz/"$target" -seed=1 -runs="$fuzz_runs" \
+    -max_total_time="$fuzz_seconds" -print_final_stats=0 \
     -artifact_prefix=build-fuzz/artifacts/"$target"- "$scratch" "${seeds[@]}" \
     >"$scratch.log" 2>&1; then
     tail -n 30 "$scratch.log" >&2
@@ -32,3 +37,5 @@ while read -r target; do
   tail -n 1 "$scratch.log"
   rm -rf "$scratch" "$scratch.log"
 done < build-fuzz/fuzz-targets.txt
+
+ctest --test-dir build --output-on-failure -j"$jobs"
