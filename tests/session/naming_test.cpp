@@ -133,6 +133,37 @@ TEST_F(NamingWithoutRules, ACorrectNameIsLoggedAndTheNextUnknownBegins) {
             "Goodbye ANNE. Come back soon to continue solving more unknowns.");
 }
 
+TEST_F(NamingWithoutRules, AMissingNextUnknownSavesTheMovedListsWithAFreshRecord) {
+  run.progress.Obtained[9] = true;
+  run.progress.Precluded[12] = true;
+  run.progress.WrongNames = 2;
+  run.progress.RunCount = 3;
+  run.progress.MinutesUsed = 40;
+  run.unknowns.erase(35);
+  run.WriteAll();
+  auto& p = run.presenter;
+  p.Ret();
+  OpenNaming(p);
+  p.Text("ethanol").Ret();  // correct
+  p.Ret();                  // "Congratulations ..."
+  p.Ret();                  // "More challenge awaits you Anne."
+  p.Ret();                  // unk35.txt can not be found
+  p.Ret();                  // the goodbye
+  EXPECT_FALSE(run.Run().exhausted);
+  EXPECT_TRUE(run.SeenAnywhere("unk35.txt can not be found"));
+  EXPECT_EQ(run.ReadLines("unksdone.txt").size(), 14U);
+  // The next start begins unknown 35 afresh: nothing of unknown 05 is
+  // carried over to it.
+  const UserProgress saved = run.SavedProgress();
+  EXPECT_EQ(saved.AssignedUnknowns.str(), "35");
+  EXPECT_EQ(saved.CompletedUnknowns.str(), "05");
+  EXPECT_FALSE(saved.Obtained[9]);
+  EXPECT_FALSE(saved.Precluded[12]);
+  EXPECT_EQ(saved.WrongNames, 0);
+  EXPECT_EQ(saved.RunCount, 1);
+  EXPECT_EQ(saved.MinutesUsed, 1);
+}
+
 TEST_F(NamingWithoutRules, TheLastAssignedUnknownLeadsStraightToTheOffer) {
   run.progress.AssignedUnknowns = "05";
   run.ini.lines[10] = "59";  // no advanced unknowns

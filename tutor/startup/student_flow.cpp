@@ -168,7 +168,9 @@ void AdvanceToNextUnknown(Tutor& tutor) {
   }
   LoadUnknown(tutor);
   if (tutor.run.QuitRequested) {
-    // The finished unknown is already moved: the next start tries the new one again.
+    // The finished unknown is already moved: the next start tries the new one
+    // again, with a record of its own rather than the finished one's.
+    ResetUnknownProgress(tutor);
     SaveProgressAndQuit(tutor);
     return;
   }
