@@ -93,6 +93,29 @@ TEST_F(Offer, MoreThanThreeCandidatesAreDrawn) {
   EXPECT_EQ(run.SavedProgress().AssignedUnknowns.str(), "606663");
 }
 
+TEST_F(Offer, TheOfferedUnknownBeginsWithAFreshRecord) {
+  // What a student who declined more unknowns after the last one left behind:
+  // the finished unknown's record, with nothing assigned.
+  run.ini.lines[10] = "60";
+  run.progress.Obtained[9] = true;
+  run.progress.Precluded[12] = true;
+  run.progress.PrematureGuesses = 2;
+  run.progress.WrongNames = 1;
+  run.progress.RunCount = 4;
+  run.progress.MinutesUsed = 50;
+  run.WriteAll();
+  run.presenter.Text("y").Ret().Left().Ret().Ret();  // more, the instructions, quit
+  EXPECT_FALSE(run.Run().exhausted);
+  const UserProgress saved = run.SavedProgress();
+  EXPECT_EQ(saved.AssignedUnknowns.str(), "60");
+  EXPECT_FALSE(saved.Obtained[9]);
+  EXPECT_FALSE(saved.Precluded[12]);
+  EXPECT_EQ(saved.PrematureGuesses, 0);
+  EXPECT_EQ(saved.WrongNames, 0);
+  EXPECT_EQ(saved.RunCount, 1);
+  EXPECT_EQ(saved.MinutesUsed, 1);
+}
+
 TEST_F(Offer, NoAdvancedUnknownsLeft) {
   run.ini.lines[10] = "59";
   run.WriteAll();

@@ -233,7 +233,13 @@ void OfferMoreUnknowns(Tutor& tutor) {
     tutor.mouse.WaitMouseRelease();
     tutor.mouse.ShowMousePointer();
   }
-  if (answer == 'N' || progress.AssignedUnknowns.empty()) SaveProgressAndQuit(tutor);
+  if (answer == 'N' || progress.AssignedUnknowns.empty()) {
+    SaveProgressAndQuit(tutor);
+    return;
+  }
+  // The record may still describe the last unknown finished (a student who
+  // declined more at its end): the first offered unknown begins afresh.
+  ResetUnknownProgress(tutor);
 }
 
 void EraseStudentRecord(Tutor& tutor) {
