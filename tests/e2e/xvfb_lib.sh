@@ -56,7 +56,9 @@ x_start() {
 x_launch() {
   local dir=$1
   shift
-  (cd "$dir" && exec "$@") >"$X_DIR/program.log" 2>&1 </dev/null &
+  # In a sanitizer build the desktop libraries (D-Bus, X11, SDL) leave
+  # allocations at exit that are theirs, not the program's.
+  (cd "$dir" && ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} exec "$@") >"$X_DIR/program.log" 2>&1 </dev/null &
   X_PID=$!
 }
 
