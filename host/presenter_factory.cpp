@@ -77,10 +77,11 @@ DisplayChoice ChooseDisplay(DisplayChoice command_line, DisplayChoice host_ini) 
   return command_line != DisplayChoice::kAuto ? command_line : host_ini;
 }
 
-std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error) {
+std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error,
+                                                std::string_view window_title) {
   switch (choice) {
     case DisplayChoice::kWindow:
-      return OpenWindowPresenter(error);
+      return OpenWindowPresenter(error, window_title);
     case DisplayChoice::kTerminal:
       return OpenTerminalPresenter(error);
     case DisplayChoice::kAuto:
@@ -92,7 +93,7 @@ std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::strin
   const bool display_named =
       std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   if (display_named) {
-    if (auto window = OpenWindowPresenter(window_error)) return window;
+    if (auto window = OpenWindowPresenter(window_error, window_title)) return window;
   }
   auto terminal = OpenTerminalPresenter(error);
   if (!terminal) error = "no window (" + window_error + ") and no terminal (" + error + ")";

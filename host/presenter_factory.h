@@ -39,8 +39,9 @@ struct CommandLine {
 [[nodiscard]] DisplayChoice ChooseDisplay(DisplayChoice command_line, DisplayChoice host_ini);
 
 // Opens the presenter `choice` asks for (kAuto: the window if a display can
-// be opened, else the terminal). Nothing, with the reason in `error`, when
-// it cannot be had.
-std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error);
+// be opened, else the terminal); a window is titled `window_title`. Nothing,
+// with the reason in `error`, when it cannot be had.
+std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error,
+                                                std::string_view window_title = "Vantolis");
 
 }  // namespace vantolis

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,7 +94,7 @@ class WindowPresenter final : public ConsolePresenter {
   WindowPresenter(const WindowPresenter&) = delete;
   WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-  bool Open(std::string& error);
+  bool Open(std::string& error, std::string_view title);
 
   void PresentText(const TextScreen& screen) override;
   void PresentGraphics(const IndexedImage& picture) override;
@@ -142,7 +143,7 @@ WindowPresenter::~WindowPresenter() {
   SDL_Quit();
 }
 
-bool WindowPresenter::Open(std::string& error) {
+bool WindowPresenter::Open(std::string& error, std::string_view title) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the session's own handlers stay
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   InstallSessionSignals();
@@ -157,8 +158,9 @@ bool WindowPresenter::Open(std::string& error) {
     error = "no display can be opened";
     return false;
   }
-  window_ = SDL_CreateWindow("Vantolis", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kInitialWidth_px, kInitialHeight_px, SDL_WINDOW_RESIZABLE);
+  window_ =
+      SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kInitialWidth_px, kInitialHeight_px, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -473,9 +475,9 @@ void WindowPresenter::Sleep(int ms) {
 
 }  // namespace
 
-std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error) {
+std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error, std::string_view title) {
   auto presenter = std::make_unique<WindowPresenter>();
-  if (!presenter->Open(error)) return nullptr;
+  if (!presenter->Open(error, title)) return nullptr;
   return presenter;
 }
 

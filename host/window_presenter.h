@@ -6,13 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/console_presenter.h"
 
 namespace vantolis {
 
-// Opens the window. Gives nothing, with the reason in `error`, when no
-// display can be opened.
-std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error);
+// Opens the window, titled `title`. Gives nothing, with the reason in
+// `error`, when no display can be opened.
+std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error,
+                                                      std::string_view title = "Vantolis");
 
 }  // namespace vantolis
