@@ -24,7 +24,8 @@ E2E_SOCKET="vantolis-e2e-$$-${RANDOM}"
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vantolis-e2e.XXXXXX")
 E2E_SESSION=e2e
 
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+# TMUX is dropped so that a test run from inside tmux starts its own server.
+e2e_tmux() { env -u TMUX tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
