@@ -22,10 +22,12 @@ X_PID=""
 X_SERVER=""
 
 x_cleanup() {
-  [[ -n $X_PID ]] && kill "$X_PID" 2>/dev/null
-  [[ -n $X_SERVER ]] && kill "$X_SERVER" 2>/dev/null
+  set +e  # a program that already ended must not stop the rest of the cleanup
+  if [[ -n $X_PID ]]; then kill "$X_PID" 2>/dev/null; fi
+  if [[ -n $X_SERVER ]]; then kill "$X_SERVER" 2>/dev/null; fi
   wait 2>/dev/null
-  rm -rf "$X_DIR" 2>/dev/null || true
+  rm -rf "$X_DIR" 2>/dev/null
+  return 0
 }
 trap x_cleanup EXIT
 
