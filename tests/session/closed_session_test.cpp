@@ -35,6 +35,32 @@ TEST(ClosedSession, OnTheMenuLineSavesTheProgressWithoutAGoodbye) {
   }
 }
 
+TEST(ClosedSession, BetweenTwoUnknownsSavesTheNextOneWithAFreshRecord) {
+  SessionRun run;
+  run.ini.lines[22] = "FALSE";  // the name may be typed at once
+  run.ini.lines[24] = "FALSE";
+  run.progress.Obtained[9] = true;
+  run.progress.WrongNames = 2;
+  run.progress.RunCount = 3;
+  run.WriteAll();
+  auto& p = run.presenter;
+  p.Ret();                                                // the instructions
+  p.Right().Right().Right().Ret().Text("ethanol").Ret();  // correct
+  p.Ret();                                                // "Congratulations ..."
+  p.CloseSession();                                       // at "More challenge awaits you"
+  const SessionOutcome outcome = RunClosing(run);
+  EXPECT_TRUE(outcome.closed);
+  EXPECT_TRUE(run.SeenAnywhere("More challenge awaits you Anne."));
+  EXPECT_EQ(run.ReadLines("unksdone.txt").size(), 14U);
+  // Unknown 05 is logged and done; 35 is current, with nothing of 05's record.
+  const UserProgress saved = run.SavedProgress();
+  EXPECT_EQ(saved.AssignedUnknowns.str(), "35");
+  EXPECT_EQ(saved.CompletedUnknowns.str(), "05");
+  EXPECT_FALSE(saved.Obtained[9]);
+  EXPECT_EQ(saved.WrongNames, 0);
+  EXPECT_EQ(saved.RunCount, 1);
+}
+
 TEST(ClosedSession, BeforeTheWorkOnAnUnknownBeginsWritesNothing) {
   SessionRun run;
   run.progress.FirstTime = true;  // the introduction asks for a name

@@ -155,6 +155,10 @@ void AdvanceToNextUnknown(Tutor& tutor) {
     offered = true;
     if (progress.AssignedUnknowns.empty()) return;
   }
+  // From here on the record is the next unknown's, whatever ends the run
+  // before it is loaded (a missing data file, the session closed at the
+  // message): nothing of the finished one is carried over to it.
+  ResetUnknownProgress(tutor);
   if (!offered) {
     console.SetWindow(8, 17, 72, 21);
     console.SetTextColour(14);
@@ -168,14 +172,11 @@ void AdvanceToNextUnknown(Tutor& tutor) {
   }
   LoadUnknown(tutor);
   if (tutor.run.QuitRequested) {
-    // The finished unknown is already moved: the next start tries the new one
-    // again, with a record of its own rather than the finished one's.
-    ResetUnknownProgress(tutor);
+    // The finished unknown is already moved: the next start tries the new one again.
     SaveProgressAndQuit(tutor);
     return;
   }
   if (tutor.run.MousePresent) tutor.mouse.ShowMousePointer();
-  ResetUnknownProgress(tutor);
   tutor.run.MenuItem = 1;
   ShowUnknownStatus(tutor);
   DrawMenuLine(tutor);
