@@ -119,5 +119,51 @@ TEST(PlotPrinting, APrinterThatFailsMidDumpStopsTheDumpAndCanPrintAgainOnceFixed
   }
 }
 
+// What P puts on paper once F2 was pressed: the help line above the prompt
+// box is printed, the prompt box itself is not.
+TEST(PlotPrinting, AfterF2ThePrintHoldsTheHelpLineButNotThePromptBox) {
+  for (const char* type : {"HP", "EP8", "EP24"}) {
+    SCOPED_TRACE(type);
+    Rig rig;
+    rig.presenter.Scan(60).Key('P').Key(27);
+    bool help_shown = false;
+    const auto& f = Fixture();
+    DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2,
+                   PromptOptions{"Help about this spectrum.", false, 1, type}, help_shown);
+    ASSERT_TRUE(help_shown);
+    ASSERT_EQ(rig.lpt1.jobs().size(), 1U);
+    const auto& job = rig.lpt1.jobs()[0];
+    const auto decoded = DecodePrinterJob(std::string(job.begin(), job.end()));
+    ASSERT_EQ(decoded.rasters.size(), 1U);
+    const PrintedRaster& page = decoded.rasters[0];
+    const IndexedImage& picture = rig.presenter.last_picture();
+    const bool hp = std::string(type) == "HP";
+    const int rows_per_screen_row = hp ? 2 : 1;
+
+    int help_dots = 0;
+    int wrong = 0;
+    for (int y = 312; y <= 320; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const bool lit = picture.At(x, y) != 0;
+        help_dots += lit ? 1 : 0;
+        for (int copy = 0; copy < rows_per_screen_row; ++copy) {
+          if (page.At(x, rows_per_screen_row * y + copy) != lit) ++wrong;
+        }
+      }
+    }
+    EXPECT_GT(help_dots, 100);
+    EXPECT_EQ(wrong, 0);
+
+    // The box is on the screen but below the last printed row.
+    ASSERT_EQ(picture.At(311, 335), 1);
+    int box_dots = 0;
+    for (int y = hp ? 2 * 332 : 331; y < page.height; ++y) {
+      for (int x = 0; x < page.width; ++x) box_dots += page.At(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(box_dots, 0);
+    EXPECT_EQ(page.height, hp ? 664 : 336);
+  }
+}
+
 }  // namespace
 }  // namespace vantolis
