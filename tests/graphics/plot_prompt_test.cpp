@@ -124,6 +124,23 @@ TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
   }
 }
 
+// Whether printing is offered is settled when the prompt is drawn: a
+// printer that is switched on while the picture is up is not used.
+TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
+  TutorRig rig;
+  rig.lpt1.SetStatus(48);               // out of paper when the prompt is drawn
+  rig.lpt1.ChangeStatusAtRead(2, 144);  // and ready from the next look on
+  rig.presenter.Key('P').Key('x');
+  bool help_shown = false;
+  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "HP"}, help_shown);
+  EXPECT_EQ(rig.presenter.steps_left(), 1u);  // P ended the wait
+  EXPECT_TRUE(rig.lpt1.bytes().empty());
+  EXPECT_EQ(PromptText(false, false, false).size(), 40u);
+  EXPECT_EQ(rig.presenter.last_picture().At(150, 332), 1);  // the box without ", P to print,"
+  EXPECT_EQ(rig.presenter.last_picture().At(149, 339), 0);
+}
+
 TEST(PlotPrompt, POrPPrintsTheScreenAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Key('P').Key('p').Key('x');
