@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   const std::string program_dir = ExecutableDirectory();
   const HostConfig config = LoadHostConfig(program_dir);
   std::string error;
-  auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error);
+  auto presenter =
+      OpenPresenter(ChooseDisplay(command_line.display, config.display), error, "Vantolis setup");
   if (!presenter) {
     std::cerr << "setup: " << error << '\n';
     return 1;

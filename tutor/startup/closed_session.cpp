@@ -7,11 +7,25 @@
 #include "tutor/tutor.h"
 
 namespace vantolis {
+namespace {
+
+std::vector<std::string> NonBlankLines(const TextScreen& screen) {
+  std::vector<std::string> lines;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string line = screen.RowText(row);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
 
 SessionOutcome RunTutorSession(Tutor& tutor) {
   SessionOutcome outcome;
   try {
     outcome.exit_code = RunMainSequence(tutor);
+    if (outcome.exit_code != 0) outcome.screen_lines = NonBlankLines(tutor.console.screen());
     return outcome;
   } catch (const SessionClosed&) {
     outcome.closed = true;

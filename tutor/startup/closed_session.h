@@ -5,6 +5,9 @@
 // would save it but without the goodbye; at any other moment the run ends
 // without writing.
 
+#include <string>
+#include <vector>
+
 namespace vantolis {
 
 struct Tutor;
@@ -13,6 +16,9 @@ struct SessionOutcome {
   int exit_code = 0;
   bool closed = false;       // the session was closed under the run
   bool save_failed = false;  // it was to be saved and user.txt could not be written
+  // When the run ended with a failure of its own (exit code 1), the lines that
+  // were on the screen, so they can be said again once the screen is given back.
+  std::vector<std::string> screen_lines;
 };
 
 SessionOutcome RunTutorSession(Tutor& tutor);

@@ -31,8 +31,8 @@ vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> pr
   SystemClock clock;
   ClockSeededRandom random;
   const HostPrinters printers = MakeHostPrinters(config, program_dir);
-  TutorHost host{*presenter, clock, random, PathMap(config, HomeDirectoryOfUser()), program_dir,
-                 printers.Ports()};
+  TutorHost host{*presenter,  clock,           random, PathMap(config, HomeDirectoryOfUser()),
+                 program_dir, printers.Ports()};
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
   tutor.run.SavedDirectory = CurrentDirectory();
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   }
   const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir);
   // The screen has been given back: now what could not be said on it.
+  for (const std::string& line : outcome.screen_lines) std::cerr << line << '\n';
   if (outcome.save_failed) {
     std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
   }
