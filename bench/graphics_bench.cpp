@@ -36,7 +36,7 @@ struct Surface {
 template <typename Draw>
 void DrawPicture(benchmark::State& state, Draw draw) {
   Surface s;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     s.surface.EnterGraphicsMode(kEgaHighMode);
     draw(s.surface);
     benchmark::DoNotOptimize(s.surface.image().pixels.data());
@@ -85,7 +85,7 @@ void BM_PmrSpectrumWithPrompt(benchmark::State& state) {
   TutorBench b;
   const PromptOptions prompt{"Help about this spectrum.", false, 0, ""};
   bool help_shown = false;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
     DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt, help_shown);
   }
@@ -94,7 +94,7 @@ BENCHMARK(BM_PmrSpectrumWithPrompt);
 
 void BM_WelcomeScreen(benchmark::State& state) {
   TutorBench b;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
     WelcomeScreen(b.tutor, "Anna", kVersionLine, false, 0, "");
   }
@@ -106,7 +106,7 @@ void BM_EncodePng(benchmark::State& state) {
   Surface s;
   DrawPmrPicture(s.surface, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4);
   const IndexedPicture picture = ToPicture(s.surface.image());
-  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(picture));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(EncodePng(picture));
 }
 BENCHMARK(BM_EncodePng);
 

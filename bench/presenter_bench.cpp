@@ -29,7 +29,7 @@ IndexedImage PlotLikePicture() {
 void BM_EncodeSixel(benchmark::State& state) {
   const IndexedImage picture = PlotLikePicture();
   std::size_t bytes = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::string sixel = EncodeSixel(picture);
     bytes = sixel.size();
     benchmark::DoNotOptimize(sixel.data());
@@ -40,7 +40,8 @@ BENCHMARK(BM_EncodeSixel)->Unit(benchmark::kMillisecond);
 
 void BM_HalfBlocks80x25(benchmark::State& state) {
   const IndexedImage picture = PlotLikePicture();
-  for (auto _ : state) benchmark::DoNotOptimize(ToHalfBlocks(picture, 80, 25).cells.data());
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(ToHalfBlocks(picture, 80, 25).cells.data());
 }
 BENCHMARK(BM_HalfBlocks80x25)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +51,7 @@ void BM_DecodeTypingAndMotion(benchmark::State& state) {
     bytes += "abc\x1bOP\x1b[A\xc3\xa9";
     bytes += "\x1b[<35;" + std::to_string(i % 80 + 1) + ";12M";
   }
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeTerminalInput(bytes).size());
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DecodeTerminalInput(bytes).size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(bytes.size()));
 }

@@ -46,7 +46,7 @@ void BM_ScreenDump(benchmark::State& state) {
   NullPort port;
   PrinterPorts ports(&port, nullptr);
   DumpChannel channel(ports);
-  for (auto _ : state) Dump(channel, picture, static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto _ : state) Dump(channel, picture, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ScreenDump)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -60,7 +60,7 @@ std::string DumpBytes(int type) {
 
 void BM_DecodeDump(benchmark::State& state) {
   const std::string job = DumpBytes(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(DecodePrinterJob(job));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DecodePrinterJob(job));
 }
 BENCHMARK(BM_DecodeDump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +69,7 @@ void BM_VirtualPrinterPng(benchmark::State& state) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("vantolis-bench-" + std::to_string(::getpid()));
   VirtualPrinter printer(dir.string(), "lpt1");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const char c : job) (void)printer.PrintByte(static_cast<std::uint8_t>(c));
     (void)printer.EndJob();
   }

@@ -13,7 +13,7 @@ namespace {
 void BM_KeystrokeRedraws(benchmark::State& state) {
   const bool in_box = state.range(0) == 1;
   constexpr int kKeys = 500;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     SessionRun run;
     run.WriteAll();
@@ -43,7 +43,7 @@ void BM_KeystrokeRedraws(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeRedraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SessionToACorrectName(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     SessionRun run;
     run.WriteAll();

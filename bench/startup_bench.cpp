@@ -25,7 +25,7 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   FixedClock clock;
   NoRandom random;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ScriptedPresenter presenter;
     presenter.Enter();
     TutorHost host{presenter, clock, random, PathMap{}, dir.string() + "/"};

@@ -25,7 +25,7 @@ std::string Staged(const char* name) {
 void BM_ParseCatalogue(benchmark::State& state) {
   const std::string menu = Staged("mainmenu.txt"), titles = Staged("titles.txt"),
                     classes = Staged("cclasses.txt");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Catalogue c;
     ParseMainMenu(c, menu);
     ParseTitles(c, titles);
@@ -37,7 +37,7 @@ BENCHMARK(BM_ParseCatalogue);
 
 void BM_ParseUnknown(benchmark::State& state) {
   const std::string bytes = Staged("unk01.txt");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     UnknownData d;
     benchmark::DoNotOptimize(ParseUnknown(d, bytes, NameKey()));
   }
@@ -46,7 +46,7 @@ BENCHMARK(BM_ParseUnknown);
 
 void BM_ParseAndFormatProgress(benchmark::State& state) {
   const std::string bytes = Staged("user.txt");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     UserProgress p;
     benchmark::DoNotOptimize(ParseProgress(p, bytes));
     benchmark::DoNotOptimize(FormatProgress(p));
@@ -60,7 +60,8 @@ void BM_SaveProgressFile(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "user.txt").string();
   const std::string bytes = FormatProgress(UserProgress{});
-  for (auto _ : state) benchmark::DoNotOptimize(ReplaceFileAtomically(path, bytes));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(ReplaceFileAtomically(path, bytes));
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveProgressFile)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,8 @@ void BM_SpinChain(benchmark::State& state) {
   std::vector<SpinGroup> groups;
   std::vector<SpinCoupling> couplings;
   Chain(static_cast<int>(state.range(0)), groups, couplings);
-  for (auto _ : state) benchmark::DoNotOptimize(SimulateSpinSystem(groups, couplings));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(SimulateSpinSystem(groups, couplings));
   state.SetLabel(std::to_string(3 + 2 * state.range(0)) + " protons");
 }
 BENCHMARK(BM_SpinChain)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
@@ -34,20 +35,22 @@ void BM_PhenylGroup(benchmark::State& state) {
   // Five aromatic protons, ortho 7.8, meta 1.3, para 0.6 Hz.
   const std::vector<SpinGroup> groups = {{482, 2, 1}, {445, 2, 1}, {451, 1, 1}};
   const std::vector<SpinCoupling> couplings = {{0, 1, 7.8}, {1, 2, 7.5}, {0, 2, 1.3}};
-  for (auto _ : state) benchmark::DoNotOptimize(SimulateSpinSystem(groups, couplings));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(SimulateSpinSystem(groups, couplings));
 }
 BENCHMARK(BM_PhenylGroup)->Unit(benchmark::kMillisecond);
 
 void BM_ProtonTrace(benchmark::State& state) {
   std::vector<ProtonLine> lines;
+  lines.reserve(200);
   for (int k = 0; k < 200; ++k) lines.push_back({1.0 + 0.03 * k, 0.05, 1.0});
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeProtonSpectrum(lines, {}));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(EncodeProtonSpectrum(lines, {}));
 }
 BENCHMARK(BM_ProtonTrace)->Unit(benchmark::kMillisecond);
 
 void BM_DataBuild(benchmark::State& state) {
   const auto out = std::filesystem::temp_directory_path() / "unkmake-bench";
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto result = BuildData(VANTOLIS_DATA_DIR, out.string(), vantolis::NameKey());
     if (!result.errors.empty()) state.SkipWithError(result.errors.front().c_str());
   }

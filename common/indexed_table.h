@@ -17,7 +17,7 @@ class IndexedTable {
  public:
   static constexpr int kFirst = First;
   static constexpr int kLast = Last;
-  static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First + 1);
+  static constexpr std::size_t kSize = static_cast<std::size_t>(Last - First) + 1;
 
   IndexedTable() : blank_(), spare_() { items_.fill(blank_); }
   // Every entry (and every later Clear) starts as `blank`, e.g. a BoundedText

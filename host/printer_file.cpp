@@ -24,7 +24,7 @@ bool MakeParentDirectories(const std::string& file_path) {
 }
 
 PrinterFile::~PrinterFile() {
-  (void)EndJob();
+  (void)FinishJob();
 }
 
 bool PrinterFile::Open() {
@@ -67,6 +67,10 @@ std::uint8_t PrinterFile::ReadStatus() {
 }
 
 bool PrinterFile::EndJob() {
+  return FinishJob();
+}
+
+bool PrinterFile::FinishJob() {
   bool delivered = !failed_;
   if (fd_ >= 0) {
     if (!pending_.empty() && !WritePending()) delivered = false;

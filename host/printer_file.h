@@ -26,6 +26,8 @@ class PrinterFile : public PrinterPort {
  private:
   bool Open();
   bool WritePending();
+  // EndJob's work, not virtual, so the destructor finishes this class's job.
+  bool FinishJob();
 
   std::string path_;
   int fd_ = -1;

@@ -197,8 +197,7 @@ int EscPDensity(int mode) {
     case 0:
       return 60;
     case 1:
-      return 120;
-    case 2:
+    case 2:  // double-speed 120 dpi: the same dots, laid down faster
       return 120;
     case 3:
       return 240;

@@ -13,8 +13,7 @@ namespace {
 TEST(LineReader, EndsLinesAtCrLfCrOrLfAndStopsAtCtrlZ) {
   LineReader r(
       std::string("a\r\nb\rc\nd\r\n\r\ne\x1a"
-                  "f\r\n",
-                  18));
+                  "f\r\n"));
   EXPECT_EQ(r.ReadLine(), "a");
   EXPECT_EQ(r.ReadLine(), "b");
   EXPECT_EQ(r.ReadLine(), "c");

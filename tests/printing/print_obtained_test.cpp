@@ -107,7 +107,7 @@ TEST(PrintObtained, APrinterThatCannotBeFoundOrNothingToPrintIsSaidAndNothingIsS
   struct Case {
     const char* what;
     std::uint8_t status;
-    int port;
+    std::int8_t port;  // as the settings hold it
     bool data;
     std::string message;
   } cases[] = {
@@ -122,7 +122,7 @@ TEST(PrintObtained, APrinterThatCannotBeFoundOrNothingToPrintIsSaidAndNothingIsS
     SCOPED_TRACE(c.what);
     PrintingTutor t;
     LoadFixtureUnknown(t.tutor);
-    t.tutor.settings.PrinterPort = static_cast<std::int8_t>(c.port);
+    t.tutor.settings.PrinterPort = c.port;
     t.lpt1.SetStatus(c.status);
     if (!c.data) t.tutor.progress.Obtained.Clear();
     t.presenter.Key(' ');

@@ -37,7 +37,7 @@ class PrinterTargets : public ::testing::Test {
 
   // An executable shell script standing in for a CUPS program.
   std::string Script(const std::string& name, const std::string& body) const {
-    const std::string path = Path(name);
+    std::string path = Path(name);
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(path, fs::perms::owner_all);
     return path;

@@ -18,6 +18,8 @@ constexpr char kTooSpecific[] =
 constexpr char kTooEarly[] =
     "Mandatory tests have not been completed. Use the help option at the main menu line for more "
     "detail.";
+constexpr char kFormedFromPrimaryAlcohol[] =
+    "This derivative is formed since the unknown is a primary alcohol.";
 constexpr char kDisabled[] = "This help option has been disabled by your supervisor.";
 
 TEST(RulesSession, RefusalsAreRecordedAndReachUserTxt) {
@@ -65,8 +67,7 @@ TEST(RulesSession, RefusalsAreRecordedAndReachUserTxt) {
                                 "Result of item 10 for unknown 05",
                                 "This is an unsuitable derivative.",
                                 "Derivative 61 melts at 120 C",
-                                "This derivative is formed since the unknown is a primary "
-                                "alcohol.",
+                                kFormedFromPrimaryAlcohol,
                                 "Goodbye Anne. Come back soon to continue solving more unknowns.",
                             }));
   const auto lines = run.ReadLines("user.txt");

@@ -135,6 +135,7 @@ void CheckScreenFit(const Catalogue& c) {
   }
   auto item_lengths = [&](const std::vector<int>& items) {
     std::vector<int> lengths;
+    lengths.reserve(items.size());
     for (int i : items) lengths.push_back(Length(c.items[i].title));
     return lengths;
   };
@@ -152,6 +153,7 @@ void CheckScreenFit(const Catalogue& c) {
         "item titles of the data box (groups 1 and 2)");
   check(4, item_lengths(kDataBoxGroup3), c.items_source, "item titles of the data box (group 3)");
   std::vector<int> class_lengths;
+  class_lengths.reserve(kClassBoxOrder.size());
   for (int k : kClassBoxOrder) class_lengths.push_back(Length(c.classes[k].title));
   const int tests_left = Length(c.menus[1].title) + 7;
   const int derivatives_left = Length(c.menus[1].title) + Length(c.menus[2].title) + 6;
@@ -168,6 +170,7 @@ void CheckScreenFit(const Catalogue& c) {
   int user_left = 3;
   for (int k = 1; k <= 4; ++k) user_left += Length(c.menus[k].title) + 3;
   std::vector<int> user_lengths;
+  user_lengths.reserve(kUserCommandRecords.size());
   for (int r : kUserCommandRecords) user_lengths.push_back(Length(c.menus[r].title));
   check(user_left, user_lengths, c.menus_source, "menu[7..11].title (the fifth item's box)");
 }

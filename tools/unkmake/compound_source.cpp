@@ -53,7 +53,7 @@ int ReadInRange(SourceTable& t, const std::string& key, long low, long high) {
 
 std::string ReadChoice(SourceTable& t, const std::string& key,
                        std::initializer_list<const char*> choices) {
-  const auto value = t.String(key);
+  auto value = t.String(key);
   std::string list;
   for (const char* choice : choices) {
     if (value == choice) return value;
@@ -333,6 +333,7 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
       if (test != kb.tests.end()) {
         for (const auto& outcome : test->second.outcomes) found = found || outcome.name == name;
       }
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): Fail throws, so once only
       if (!found) o->Fail(key, "item " + key + " has no outcome \"" + name + "\"");
       c.outcomes[item] = name;
     }

@@ -98,7 +98,7 @@ std::optional<Formula> ParseFormula(const std::string& text, std::string* reason
 }
 
 std::vector<double> IsotopePattern(const Formula& formula, int max_offset) {
-  const auto size = static_cast<std::size_t>(max_offset + 1);
+  const auto size = static_cast<std::size_t>(max_offset) + 1;
   std::vector<double> pattern(size, 0.0);
   pattern[0] = 1.0;
   for (const auto& [symbol, count] : formula.atoms) {

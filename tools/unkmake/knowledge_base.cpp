@@ -241,12 +241,12 @@ KnowledgeBase LoadKnowledgeBase(const std::vector<std::string>& files) {
   for (const auto& file : files) {
     documents.push_back(ParseTomlFile(file));
     SourceTable top(documents.back(), file, "");
-    for (auto t : top.Tables("feature")) ReadFeature(t, kb);
-    for (auto t : top.Tables("test")) ReadTest(t, kb);
-    for (auto t : top.Tables("derivative")) ReadDerivative(t, kb);
-    for (auto t : top.Tables("class")) ReadClass(t, kb);
-    for (auto t : top.Tables("solvent")) ReadSolvent(t, kb);
-    for (auto t : top.Tables("reference")) ReadReference(t, kb);
+    for (const auto& t : top.Tables("feature")) ReadFeature(t, kb);
+    for (const auto& t : top.Tables("test")) ReadTest(t, kb);
+    for (const auto& t : top.Tables("derivative")) ReadDerivative(t, kb);
+    for (const auto& t : top.Tables("class")) ReadClass(t, kb);
+    for (const auto& t : top.Tables("solvent")) ReadSolvent(t, kb);
+    for (const auto& t : top.Tables("reference")) ReadReference(t, kb);
     if (auto t = top.OptionalTable("possible")) ReadPossible(*t, kb);
     top.Finish();
   }

@@ -250,7 +250,7 @@ std::array<std::string, 2> EncodeInfraredSpectrum(const std::vector<InfraredBand
 
 // ---- mass ----
 
-std::string EncodeMassSpectrum(std::vector<MassBar> bars) {
+std::string EncodeMassSpectrum(const std::vector<MassBar>& bars) {
   std::map<int, double> by_mz;
   for (const auto& bar : bars) {
     if (bar.mz >= 30 && bar.mz <= 230) by_mz[bar.mz] += bar.intensity;

@@ -63,7 +63,7 @@ struct MassBar {
 
 // Bars scaled so the tallest is 180 pixels, in m/z order; bars below half a
 // pixel are left out. m/z must lie in 30..230.
-std::string EncodeMassSpectrum(std::vector<MassBar> bars);
+std::string EncodeMassSpectrum(const std::vector<MassBar>& bars);
 
 // ---- carbon-13 --------------------------------------------------------------
 

@@ -98,7 +98,7 @@ class ClusterSolver {
         AddExternal(outside, inside, c.j_hz);
       }
     }
-    const auto size = static_cast<std::size_t>(n_ + 1);
+    const auto size = static_cast<std::size_t>(n_) + 1;
     blocks_.resize(size);
     for (unsigned state = 0; state < (1U << static_cast<unsigned>(n_)); ++state) {
       blocks_[static_cast<std::size_t>(__builtin_popcount(state))].states.push_back(state);

@@ -261,6 +261,7 @@ void CheckMultiplicity(const UnknownBuilder& b, const ProtonSource& p, std::size
     if (!joined) by_j.emplace_back(std::abs(c.j_hz), p.signals[partner].protons);
   }
   std::vector<int> expected;
+  expected.reserve(by_j.size());
   for (const auto& [j, n] : by_j) expected.push_back(n + 1);
   std::vector<int> stated = MultiplicityFactors(signal.multiplicity);
   std::sort(expected.begin(), expected.end());
@@ -410,7 +411,7 @@ std::string CompileMass(const UnknownBuilder& b, const CompoundSource& c) {
       bars.push_back({peak.mz, peak.intensity});
     }
   }
-  const std::string data = EncodeMassSpectrum(bars);
+  std::string data = EncodeMassSpectrum(bars);
   if (data.size() > kMassCapacity) {
     b.Fail("mass.peak", "the bars need " + std::to_string(data.size()) +
                             " characters, more than the 80 of the data line (at most 40 bars)");
@@ -448,7 +449,7 @@ std::string CompileCarbon(const UnknownBuilder& b, const CompoundSource& c,
                        solvent.carbon_intensity * pattern[k] / total, ' '});
     }
   }
-  const std::string data = EncodeCarbonSpectrum(lines);
+  std::string data = EncodeCarbonSpectrum(lines);
   if (data.size() > kCarbonCapacity) {
     b.Fail("carbon.signal",
            "the lines need " + std::to_string(data.size()) +
@@ -478,7 +479,7 @@ std::string AcceptedName(const UnknownBuilder& b, const std::string& name, std::
     b.Fail(field, "\"" + name + "\" is " + std::to_string(upper.size()) +
                       " characters; the naming field takes at most 30");
   }
-  const std::string scrambled = ScrambleName(upper, key);
+  std::string scrambled = ScrambleName(upper, key);
   for (std::size_t i = 0; i < scrambled.size(); ++i) {
     const auto byte = static_cast<unsigned char>(scrambled[i]);
     if (byte == 10 || byte == 13 || byte == 26) {
@@ -708,7 +709,7 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
       }
       CheckHelpCellTitle(b, catalogue, item, field);
     }
-    const auto text = ItemListText(items);
+    auto text = ItemListText(items);
     if (text.size() > kListCapacity) b.Fail(field, "too many items");
     return text;
   };
