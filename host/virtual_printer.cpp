@@ -1,8 +1,10 @@
 #include "host/virtual_printer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -78,18 +80,41 @@ std::uint8_t VirtualPrinter::ReadStatus() {
                                      : printer_status::kNotBusy | printer_status::kIoError;
 }
 
-std::string VirtualPrinter::NextName(const char* extension) {
-  if (last_number_ < 0) {
-    last_number_ = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
-      last_number_ =
-          std::max(last_number_, FileNumber(entry.path().filename().string(), port_name_));
-    }
+// The next number after every one in the directory (another tutor may print
+// into it too), taken by making the file empty with O_EXCL, so that no two
+// printers ever file a page under one name; the page then replaces it whole.
+std::optional<std::string> VirtualPrinter::ReserveName(const char* extension) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+    last_number_ = std::max(last_number_, FileNumber(entry.path().filename().string(), port_name_));
   }
-  char number[16];
-  std::snprintf(number, sizeof number, "%04d", ++last_number_);
-  return directory_ + port_name_ + "-" + number + extension;
+  constexpr int kTries = 1000;
+  for (int i = 0; i < kTries && last_number_ < kLastNumber; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", ++last_number_);
+    std::string path = directory_ + port_name_ + "-" + number + extension;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Writes one page under a name of its own; a page that cannot be written
+// leaves no empty file behind.
+bool VirtualPrinter::FilePage(const char* extension,
+                              const std::function<bool(const std::string&)>& write) {
+  const std::optional<std::string> path = ReserveName(extension);
+  if (!path) return false;
+  if (!write(*path)) {
+    ::unlink(path->c_str());
+    return false;
+  }
+  files_.push_back(*path);
+  return true;
 }
 
 bool VirtualPrinter::EndJob() {
@@ -102,20 +127,16 @@ bool VirtualPrinter::EndJob() {
   const DecodedJob decoded = DecodePrinterJob(job);
   bool written = true;
   for (const PrintedRaster& raster : decoded.rasters) {
-    const std::string path = NextName(".png");
-    if (WritePng(PagePicture(raster), path)) {
-      files_.push_back(path);
-    } else {
-      written = false;
-    }
+    written =
+        FilePage(".png",
+                 [&](const std::string& path) { return WritePng(PagePicture(raster), path); }) &&
+        written;
   }
   for (const std::string& page : decoded.text_pages) {
-    const std::string path = NextName(".txt");
-    if (ReplaceFileAtomically(path, page).ok) {
-      files_.push_back(path);
-    } else {
-      written = false;
-    }
+    written =
+        FilePage(".txt",
+                 [&](const std::string& path) { return ReplaceFileAtomically(path, page).ok; }) &&
+        written;
   }
   return written;
 }

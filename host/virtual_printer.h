@@ -7,6 +7,8 @@
 // numbered on from the highest number already there: lpt1-0001.png, ...
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct IndexedPicture;
 class VirtualPrinter : public PrinterPort {
  public:
   static constexpr std::size_t kMaxJobBytes = 16U * 1024U * 1024U;
+  static constexpr int kLastNumber = 999999;
 
   VirtualPrinter(std::string directory, std::string port_name);
 
@@ -32,13 +35,14 @@ class VirtualPrinter : public PrinterPort {
   [[nodiscard]] const std::vector<std::string>& files() const { return files_; }
 
  private:
-  std::string NextName(const char* extension);
+  std::optional<std::string> ReserveName(const char* extension);
+  bool FilePage(const char* extension, const std::function<bool(const std::string&)>& write);
 
   std::string directory_;
   std::string port_name_;
   std::string job_;
   bool overflow_ = false;
-  int last_number_ = -1;  // not yet looked up
+  int last_number_ = 0;  // the highest number seen or taken
   std::vector<std::string> files_;
 };
 

@@ -129,6 +129,26 @@ TEST_F(VirtualPrinterTest, TextJobsBecomeTextFilesNumberedOnFromThoseThere) {
   EXPECT_EQ(printer.files().size(), 1U);
 }
 
+// Two tutors printing into one directory (two students on one computer)
+// never file a printout under a name the other has taken.
+TEST_F(VirtualPrinterTest, TwoPrintersOnOneDirectoryKeepEachOthersFiles) {
+  auto print = [](VirtualPrinter& printer, std::string_view text) {
+    for (const char c : text) (void)printer.PrintByte(static_cast<std::uint8_t>(c));
+    EXPECT_TRUE(printer.EndJob());
+  };
+  VirtualPrinter first(dir.string(), "lpt1");
+  VirtualPrinter second(dir.string(), "lpt1");
+  print(first, "first student, page 1\r\n");
+  print(second, "second student\r\n");
+  print(first, "first student, page 2\r\n");
+  ASSERT_EQ(first.files().size(), 2U);
+  ASSERT_EQ(second.files().size(), 1U);
+  EXPECT_EQ(ReadFileBytes(first.files()[0]), "first student, page 1\r\n");
+  EXPECT_EQ(ReadFileBytes(second.files()[0]), "second student\r\n");
+  EXPECT_EQ(ReadFileBytes(first.files()[1]), "first student, page 2\r\n");
+  EXPECT_NE(first.files()[1], second.files()[0]);
+}
+
 TEST_F(VirtualPrinterTest, ADirectoryThatCannotBeMadeIsAPrinterThatIsNotReady) {
   fs::create_directories(dir);
   { std::ofstream(dir / "file") << "x"; }
