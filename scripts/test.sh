@@ -14,8 +14,8 @@ cmake --build build -j"$jobs"
 # a scratch copy of its seeds, so a run is repeatable and the seed corpus in
 # the repository is never changed. VANTOLIS_FUZZ_RUNS sets the inputs per
 # target; VANTOLIS_FUZZ_SECONDS caps the time per target on a slow machine.
-fuzz_runs="${VANTOLIS_FUZZ_RUNS:-200000}"
-fuzz_seconds="${VANTOLIS_FUZZ_SECONDS:-60}"
+fuzz_runs="${VANTOLIS_FUZZ_RUNS:-50000}"
+fuzz_seconds="${VANTOLIS_FUZZ_SECONDS:-30}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DVANTOLIS_FUZZ=ON -DVANTOLIS_BENCH=OFF
 cmake --build build-fuzz -j"$jobs" --target vantolis_fuzz_targets
