@@ -20,8 +20,8 @@ struct NoRandom : RandomSource {
 };
 
 void BM_StartUpToFirstScreen(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("vantolis-bench-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("vantolis-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   FixedClock clock;
   NoRandom random;
