@@ -60,6 +60,7 @@ void WriteRaw(std::string_view bytes) {
 
 std::string Capability(const char* name) {
   char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): tigetstr's own answer for "not a string capability"
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   return value;
 }

@@ -443,8 +443,10 @@ void WindowPresenter::PlaceMouse(int x, int y) {
   SDL_GetWindowSize(window_, &win_w, &win_h);
   const double sx = out_w > 0 ? static_cast<double>(win_w) / out_w : 1.0;
   const double sy = out_h > 0 ? static_cast<double>(win_h) / out_h : 1.0;
-  SDL_WarpMouseInWindow(window_, static_cast<int>((rect.x + px * rect.w / kGraphicsWidth) * sx),
-                        static_cast<int>((rect.y + py * rect.h / kGraphicsHeight) * sy));
+  // The output pixel at the top left of the picture's pixel, then in window coordinates.
+  const int out_x = rect.x + px * rect.w / kGraphicsWidth;
+  const int out_y = rect.y + py * rect.h / kGraphicsHeight;
+  SDL_WarpMouseInWindow(window_, static_cast<int>(out_x * sx), static_cast<int>(out_y * sy));
   SDL_FlushEvent(SDL_MOUSEMOTION);  // the warp is not a move of the student's
 }
 
