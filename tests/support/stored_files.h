@@ -42,7 +42,7 @@ inline std::string TitlesFile(const std::vector<std::pair<int, std::string>>& pr
     lines.push_back("0");
   }
   for (const auto& [item, text] : prerequisites)
-    lines[static_cast<std::size_t>(6 * item + 5)] = text;
+    lines[6 * static_cast<std::size_t>(item) + 5] = text;
   return JoinCrLfLines(lines);
 }
 
