@@ -146,6 +146,8 @@ void BM_DeviceDumpIntoFifo(benchmark::State& state) {
     if (!device.EndJob()) state.SkipWithError("the job was not delivered");
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last bytes drained
+  state.counters["writes_per_job"] = benchmark::Counter(static_cast<double>(device.write_calls()) /
+                                                        static_cast<double>(state.iterations()));
   state.counters["bytes_per_job"] = benchmark::Counter(static_cast<double>(fifo.bytes()) /
                                                        static_cast<double>(state.iterations()));
 }

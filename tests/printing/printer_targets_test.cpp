@@ -92,7 +92,7 @@ TEST_F(PrinterTargets, AStalledDeviceTimesOutOnceAndThenAnswersAtOnce) {
   const int reader = ::open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
-  PrinterDevice device(Path("fifo"), /*byte_time_limit_ms=*/100);
+  PrinterDevice device(Path("fifo"), /*stall_time_limit_ms=*/100);
   const auto start = SteadyClock::now();
   int printed = 0;
   std::uint8_t status = 0;
