@@ -37,15 +37,21 @@ std::string TwoDigits(int n) {
   return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
+// An array of exactly N texts at `key`, each compiled at the help capacity.
+template <std::size_t N>
+void ReadFixedTexts(SourceTable& t, const std::string& path, const std::string& key,
+                    const char* count_rule, std::array<std::string, N>& texts) {
+  const auto given = t.StringArray(key);
+  if (given.size() != N) t.Fail(key, count_rule);
+  for (std::size_t k = 0; k < N; ++k) {
+    texts[k] = CompiledText(given[k], kHelpCapacity, path, key + "[" + std::to_string(k + 1) + "]");
+  }
+}
+
 void ReadMenus(Catalogue& c, const std::string& path) {
   const auto document = ParseTomlFile(path);
   SourceTable t(document, path, "");
-  const auto intro = t.StringArray("intro");
-  if (intro.size() != 2) t.Fail("intro", "must hold the two introductions");
-  for (std::size_t k = 0; k < 2; ++k) {
-    c.intro[k] =
-        CompiledText(intro[k], kHelpCapacity, path, "intro[" + std::to_string(k + 1) + "]");
-  }
+  ReadFixedTexts(t, path, "intro", "must hold the two introductions", c.intro);
   auto menus = t.Tables("menu");
   if (menus.size() != 11) t.Fail("menu", "must hold the 11 menu records, in record order");
   for (std::size_t k = 0; k < 11; ++k) {
@@ -59,12 +65,7 @@ void ReadMenus(Catalogue& c, const std::string& path) {
 void ReadItems(Catalogue& c, const std::string& path) {
   const auto document = ParseTomlFile(path);
   SourceTable t(document, path, "");
-  const auto header = t.StringArray("header");
-  if (header.size() != 6) t.Fail("header", "must hold six lines");
-  for (std::size_t k = 0; k < 6; ++k) {
-    c.header[k] =
-        CompiledText(header[k], kHelpCapacity, path, "header[" + std::to_string(k + 1) + "]");
-  }
+  ReadFixedTexts(t, path, "header", "must hold six lines", c.header);
   std::array<bool, 100> seen{};
   for (auto item : t.Tables("item")) {
     const int n = Number(item, 1, 99);

@@ -17,13 +17,7 @@ struct Tick {
 
 void DrawIrPicture(GraphicsSurface& surface, std::string_view caption, std::string_view line1,
                    std::string_view line2) {
-  surface.SetDrawColour(15);
-  surface.DrawRectangle(61, 45, 577, 255);
-
-  surface.SetTextAlign(HorizontalAlign::kCentre, VerticalAlign::kCentre);
-  surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 4);
-  surface.SetDrawColour(11);
-  surface.DrawTextAt(319, 10, "Infrared Spectrum");
+  DrawFrameAndTitle(surface, 61, 45, 577, 255, "Infrared Spectrum");
 
   surface.SetDrawColour(15);
   surface.SelectFont(Font::kBitmap8x8, TextDirection::kVertical, 1);

@@ -11,13 +11,7 @@ namespace vantolis {
 
 void DrawMassPicture(GraphicsSurface& surface, std::string_view caption,
                      std::string_view mass_data) {
-  surface.SetDrawColour(15);
-  surface.DrawRectangle(6, 40, 632, 255);
-
-  surface.SetTextAlign(HorizontalAlign::kCentre, VerticalAlign::kCentre);
-  surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 4);
-  surface.SetDrawColour(11);
-  surface.DrawTextAt(319, 10, "Mass Spectrum");
+  DrawFrameAndTitle(surface, 6, 40, 632, 255, "Mass Spectrum");
 
   surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);
   surface.SetDrawColour(15);

@@ -32,13 +32,7 @@ std::optional<int> MainPoint(std::string_view line1, std::string_view line2, std
 
 void DrawPmrPicture(GraphicsSurface& surface, std::string_view caption, std::string_view line1,
                     std::string_view line2, std::string_view line3, std::string_view line4) {
-  surface.SetDrawColour(15);
-  surface.DrawRectangle(4, 40, 636, 255);
-
-  surface.SetTextAlign(HorizontalAlign::kCentre, VerticalAlign::kCentre);
-  surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 4);
-  surface.SetDrawColour(11);
-  surface.DrawTextAt(319, 10, "Pmr Spectrum (60 MHz)");
+  DrawFrameAndTitle(surface, 4, 40, 636, 255, "Pmr Spectrum (60 MHz)");
 
   surface.SetDrawColour(15);
   surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);

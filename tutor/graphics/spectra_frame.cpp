@@ -14,6 +14,16 @@ void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
   tutor.graphics.ReturnToTextMode();
 }
 
+void DrawFrameAndTitle(GraphicsSurface& surface, int left, int top, int right, int bottom,
+                       std::string_view title) {
+  surface.SetDrawColour(15);
+  surface.DrawRectangle(left, top, right, bottom);
+  surface.SetTextAlign(HorizontalAlign::kCentre, VerticalAlign::kCentre);
+  surface.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 4);
+  surface.SetDrawColour(11);
+  surface.DrawTextAt(319, 10, title);
+}
+
 void TracePen::To(int x, std::optional<int> y) {
   if (!y) {
     joined_ = false;

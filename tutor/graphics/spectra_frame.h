@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "tutor/graphics/plot_prompt.h"
 
@@ -16,6 +17,11 @@ class GraphicsSurface;
 // back to text mode.
 void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
              const std::function<void(GraphicsSurface&)>& draw);
+
+// The frame of a plot in white and its title centred at (319, 10) in the
+// size-4 triplex font in light cyan; leaves the alignment centre / centre.
+void DrawFrameAndTitle(GraphicsSurface& surface, int left, int top, int right, int bottom,
+                       std::string_view title);
 
 // Draws a trace point by point from the pen: each point that exists is
 // joined to the one before it; a missing point (past a line's end) leaves a
