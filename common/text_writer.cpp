@@ -68,9 +68,37 @@ WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view
   return {true, {}};
 }
 
+int OpenRegularFileForWriting(const std::string& host_path, int flags, unsigned mode) {
+  // O_NONBLOCK keeps the open of a FIFO without a reader from waiting for one;
+  // it is taken off again once the file is known to be regular.
+  const int fd = ::open(host_path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                        static_cast<mode_t>(mode));
+  if (fd < 0) {
+    if (errno == ENXIO) errno = EINVAL;  // a FIFO without a reader, a device without a driver
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 WriteResult AppendAndFlush(const std::string& host_path, std::string_view bytes) {
-  const int fd = ::open(host_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Failure();
+  const int fd = OpenRegularFileForWriting(host_path, O_WRONLY | O_APPEND | O_CREAT);
+  if (fd < 0) {
+    if (errno == EINVAL) return {false, "not a regular file"};
+    return Failure();
+  }
   struct stat before {};
   if (::fstat(fd, &before) != 0) {
     WriteResult result = Failure();

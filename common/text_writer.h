@@ -21,7 +21,15 @@ struct WriteResult {
 // afterwards, never a torn one. The old file's permissions are kept.
 WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view bytes);
 
-// Appends `bytes` to `host_path` (made if missing) in one write, then flushes.
+// Opens `host_path` for writing with `flags` (O_WRONLY and the like; O_CREAT
+// makes it with `mode`) only when it is, or becomes, a regular file. A FIFO,
+// a device or a terminal of that name is refused at once, without waiting for
+// a reader; the descriptor returned blocks as usual. -1 with errno set
+// (EINVAL for a file that is not regular) when it cannot be opened.
+int OpenRegularFileForWriting(const std::string& host_path, int flags, unsigned mode = 0644);
+
+// Appends `bytes` to `host_path` (made if missing; it must be a regular file)
+// in one write, then flushes.
 // When the write fails part way, the file is cut back to its old length.
 WriteResult AppendAndFlush(const std::string& host_path, std::string_view bytes);
 

@@ -27,6 +27,23 @@ constexpr std::array<char16_t, 256> kCp437 = {
 };
 // clang-format on
 
+// The box-drawing block U+2500..U+257F as lines, anything else outside ASCII
+// as a question mark.
+char AsciiLookalike(char32_t ch) {
+  if (ch < 0x80) return static_cast<char>(ch);
+  if (ch < 0x2500 || ch > 0x257F) return '?';
+  switch (ch) {
+    case U'─':
+    case U'═':
+      return '-';
+    case U'│':
+    case U'║':
+      return '|';
+    default:
+      return '+';
+  }
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t b) {
@@ -39,6 +56,27 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   const auto* found = std::find(kCp437.begin() + 0x80, kCp437.end(), static_cast<char16_t>(ch));
   if (found == kCp437.end()) return std::nullopt;
   return static_cast<std::uint8_t>(found - kCp437.begin());
+}
+
+std::string Cp437ToText(std::string_view bytes, TerminalCharset charset) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char byte : bytes) {
+    const char32_t ch = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
+    if (charset == TerminalCharset::kAscii) {
+      out += AsciiLookalike(ch);
+    } else if (ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+      out += static_cast<char>(0xC0 | (ch >> 6));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (ch >> 12));
+      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+  }
+  return out;
 }
 
 }  // namespace vantolis

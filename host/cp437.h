@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/terminal_safe_text.h"
 
 namespace vantolis {
 
@@ -16,5 +20,11 @@ namespace vantolis {
 // 128..255. Glyphs of the control range (1..31, 127) give nothing, so typing
 // never makes a control code.
 [[nodiscard]] std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
+
+// A line of screen bytes as text for a terminal: what a program prints on its
+// standard error once the screen is given back. In UTF-8 each byte is the
+// character it shows as; in ASCII the box lines become + - | and every other
+// character outside ASCII a ?.
+[[nodiscard]] std::string Cp437ToText(std::string_view bytes, TerminalCharset charset);
 
 }  // namespace vantolis

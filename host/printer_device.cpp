@@ -85,6 +85,9 @@ PrinterDevice::~PrinterDevice() {
 bool PrinterDevice::Open() {
   if (fd_ >= 0) return true;
   fd_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  // A terminal is never a printer: printer bytes sent to one would be taken
+  // as the terminal's controls.
+  if (fd_ >= 0 && ::isatty(fd_) == 1) Close();
   return fd_ >= 0;
 }
 

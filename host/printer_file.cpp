@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/text_writer.h"
+
 namespace vantolis {
 namespace {
 
@@ -30,7 +32,9 @@ PrinterFile::~PrinterFile() {
 bool PrinterFile::Open() {
   if (fd_ >= 0) return true;
   (void)MakeParentDirectories(path_);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  // A file target is a plain file: a FIFO, a device or a terminal of that
+  // name is refused at once rather than waited on.
+  fd_ = OpenRegularFileForWriting(path_, O_WRONLY | O_APPEND | O_CREAT);
   return fd_ >= 0;
 }
 

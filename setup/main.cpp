@@ -5,10 +5,12 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/terminal_safe_text.h"
 #include "host/disk_services.h"
 #include "host/host_config.h"
 #include "host/host_paths.h"
 #include "host/presenter_factory.h"
+#include "host/terminal_charset.h"
 #include "setup/main_flow.h"
 #include "setup/setup_run.h"
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
   auto presenter =
       OpenPresenter(ChooseDisplay(command_line.display, config.display), error, "Vantolis setup");
   if (!presenter) {
-    std::cerr << "setup: " << error << '\n';
+    std::cerr << "setup: " << SafeForTerminal(error, LocaleCharset()) << '\n';
     return 1;
   }
   int code = 0;
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     }
   }
   presenter.reset();  // gives the terminal back
-  for (const std::string& line : config.bad_lines) std::cerr << "setup: ignored " << line << '\n';
+  const TerminalCharset charset = LocaleCharset();
+  for (const std::string& line : config.bad_lines) {
+    std::cerr << "setup: ignored " << SafeForTerminal(line, charset) << '\n';
+  }
   return code;
 }

@@ -1,6 +1,7 @@
 #include "common/line_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +55,22 @@ TEST(TextWriter, ReplacesAtomicallyAndAppends) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
   EXPECT_EQ(entries, 1U);  // no temporary left behind
+  std::filesystem::remove_all(dir);
+}
+
+TEST(TextWriter, AppendingToAPipeOrADeviceIsRefusedWithoutWaiting) {
+  // A FIFO named unksdone.txt with no reader would hold the open for ever.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("vantolis-append-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "unksdone.txt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    const WriteResult result = AppendAndFlush(path, "a record\r\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "not a regular file");
+  }
   std::filesystem::remove_all(dir);
 }
 

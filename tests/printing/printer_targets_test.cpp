@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,6 +133,28 @@ TEST_F(PrinterTargets, AFileThatCannotBeWrittenIsNotReady) {
   EXPECT_FALSE(file.ReadStatus() == printer_status::kIdle);
   EXPECT_EQ(file.PrintByte('x') & printer_status::kSelected, 0);
   EXPECT_FALSE(file.EndJob());
+}
+
+TEST_F(PrinterTargets, AFileTargetThatIsAPipeOrATerminalIsRefusedAtOnce) {
+  // Opening a FIFO that nobody reads for writing would wait for ever; a
+  // terminal would take the printer's bytes as its controls.
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string pts = ::ptsname(master);
+  for (const std::string& target : {Path("fifo"), pts, std::string("/dev/null")}) {
+    SCOPED_TRACE(target);
+    PrinterFile file(target);
+    EXPECT_NE(file.ReadStatus(), printer_status::kIdle);
+    EXPECT_EQ(file.PrintByte('x') & printer_status::kSelected, 0);
+    EXPECT_FALSE(file.EndJob());
+  }
+  // As a device target a terminal is no printer either.
+  PrinterDevice device(pts);
+  EXPECT_EQ(device.ReadStatus(), printer_status::kAbsent);
+  ::close(master);
 }
 
 TEST_F(PrinterTargets, ACupsQueueSendsEachJobRawThroughLp) {

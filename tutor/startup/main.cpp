@@ -6,11 +6,14 @@
 #include <iostream>
 #include <string>
 
+#include "common/terminal_safe_text.h"
+#include "host/cp437.h"
 #include "host/host_config.h"
 #include "host/host_paths.h"
 #include "host/presenter_factory.h"
 #include "host/printer_targets.h"
 #include "host/system_clock.h"
+#include "host/terminal_charset.h"
 #include "tutor/startup/closed_session.h"
 #include "tutor/tutor.h"
 
@@ -51,17 +54,20 @@ int main(int argc, char** argv) {
   std::string error;
   auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error);
   if (!presenter) {
-    std::cerr << "vantolis: " << error << '\n';
+    std::cerr << "vantolis: " << SafeForTerminal(error, LocaleCharset()) << '\n';
     return 1;
   }
   const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir);
-  // The screen has been given back: now what could not be said on it.
-  for (const std::string& line : outcome.screen_lines) std::cerr << line << '\n';
+  // The screen has been given back: now what could not be said on it, each
+  // screen byte as the character it showed.
+  const TerminalCharset charset = LocaleCharset();
+  for (const std::string& line : outcome.screen_lines)
+    std::cerr << Cp437ToText(line, charset) << '\n';
   if (outcome.save_failed) {
     std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
   }
   for (const std::string& line : config.bad_lines) {
-    std::cerr << "vantolis: ignored " << line << '\n';
+    std::cerr << "vantolis: ignored " << SafeForTerminal(line, charset) << '\n';
   }
   return outcome.exit_code;
 }
