@@ -21,6 +21,11 @@ bool IsLetter(char c) {
 
 std::optional<std::string> AcceptUserFileLocation(std::string_view answer) {
   if (answer.empty()) return std::string();
+  // The location is stored as one line of vantolis.ini: a control byte (a
+  // line end among them) would break the file's fixed line positions.
+  for (const char c : answer) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+  }
   if (answer.front() == '/' || answer.starts_with("~/")) return std::string(answer);
   std::string location(answer);
   if (location.size() == 1) location.push_back(':');

@@ -28,6 +28,8 @@ TEST(SettingAnswers, AcceptExactlyWhatTheTutorUnderstands) {
       {AcceptUserFileLocation, "AB", std::nullopt},
       {AcceptUserFileLocation, "~users", std::nullopt},
       {AcceptUserFileLocation, " A:", std::nullopt},
+      {AcceptUserFileLocation, "C:\\.TUL\nEV", std::nullopt},  // one line of vantolis.ini
+      {AcceptUserFileLocation, "/srv/a\rb", std::nullopt},
       {AcceptSwitch, "TRUE", "TRUE"},
       {AcceptSwitch, "FALSE", "FALSE"},
       {AcceptSwitch, "true", std::nullopt},
