@@ -82,12 +82,8 @@ bool CopyContents(int from, int to) {
 }  // namespace
 
 HostDiskServices::HostDiskServices(HostConfig config, std::string home_dir,
-                                   const std::string& base_dir) {
-  for (auto& drive : config.drives) {
-    if (drive && !drive->empty() && drive->front() != '/') drive = Inside(base_dir, *drive);
-  }
-  paths_ = PathMap(std::move(config), std::move(home_dir));
-}
+                                   const std::string& base_dir)
+    : paths_(std::move(config), std::move(home_dir), base_dir) {}
 
 std::optional<std::string> HostDiskServices::DriveDirectory(int drive) const {
   if (drive < 1 || drive > 26) return std::nullopt;

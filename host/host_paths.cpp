@@ -7,6 +7,17 @@
 
 namespace vantolis {
 
+PathMap::PathMap(HostConfig config, std::string home_dir, const std::string& config_dir)
+    : config_(std::move(config)), home_(std::move(home_dir)) {
+  if (config_dir.empty()) return;
+  for (auto& drive : config_.drives) {
+    if (!drive || drive->empty() || drive->front() == '/') continue;
+    std::string base = config_dir;
+    if (base.back() != '/') base.push_back('/');
+    drive = base + *drive;
+  }
+}
+
 std::optional<std::string> PathMap::ToHost(std::string_view dos_path) const {
   std::string path(dos_path);
   for (char& c : path) {

@@ -14,8 +14,10 @@ namespace vantolis {
 class PathMap {
  public:
   PathMap() = default;
-  explicit PathMap(HostConfig config, std::string home_dir = {})
-      : config_(std::move(config)), home_(std::move(home_dir)) {}
+  // A drive mapped to a relative directory (A=students) lies in `config_dir`,
+  // the directory of the host.ini that maps it, for every program alike.
+  explicit PathMap(HostConfig config, std::string home_dir = {},
+                   const std::string& config_dir = {});
 
   // "\" becomes "/"; a leading "X:" becomes drive X's directory (nothing when
   // the drive is unmapped); "/..." is a host path; "~/..." lies in the user's

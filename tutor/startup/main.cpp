@@ -34,7 +34,8 @@ vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> pr
   SystemClock clock;
   ClockSeededRandom random;
   const HostPrinters printers = MakeHostPrinters(config, program_dir);
-  TutorHost host{*presenter,  clock,           random, PathMap(config, HomeDirectoryOfUser()),
+  TutorHost host{*presenter,  clock,
+                 random,      PathMap(config, HomeDirectoryOfUser(), program_dir),
                  program_dir, printers.Ports()};
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
