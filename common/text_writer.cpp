@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace vantolis {
 namespace {
@@ -31,7 +33,33 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+constexpr std::string_view kSaveTag = ".vantolis-save-";
+constexpr std::size_t kUniqueLength = 6;  // mkstemp's XXXXXX
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void RemoveStaleTemporaries(const std::string& host_path) {
+  const std::string prefix = FileNameOf(host_path) + std::string(kSaveTag);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(DirectoryOf(host_path), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) &&
+        entry.is_regular_file(error)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
 }  // namespace
+
+int MakeSaveTemporary(const std::string& host_path, std::string& temp_path) {
+  RemoveStaleTemporaries(host_path);
+  temp_path = host_path + std::string(kSaveTag) + std::string(kUniqueLength, 'X');
+  return ::mkstemp(temp_path.data());
+}
 
 std::string JoinCrLfLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -43,8 +71,8 @@ std::string JoinCrLfLines(const std::vector<std::string>& lines) {
 }
 
 WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view bytes) {
-  std::string temp = host_path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = MakeSaveTemporary(host_path, temp);
   if (fd < 0) return Failure();
   struct stat old {};
   const mode_t mode = ::stat(host_path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;

@@ -17,6 +17,13 @@ struct WriteResult {
   std::string error;  // the system's reason when !ok
 };
 
+// A file is replaced through a temporary file beside it named
+// NAME.vantolis-save-XXXXXX, so that one left by a save that was killed part
+// way is recognisably this program's own. Each file is saved by one program
+// at a time (user.txt is locked for the run), so the temporaries of a file
+// that are there before its save are stale, and each save removes them.
+int MakeSaveTemporary(const std::string& host_path, std::string& temp_path);
+
 // Replaces `host_path` by `bytes`: either the old file or the new one is there
 // afterwards, never a torn one. The old file's permissions are kept.
 WriteResult ReplaceFileAtomically(const std::string& host_path, std::string_view bytes);

@@ -188,8 +188,8 @@ DiskResult HostDiskServices::CopyFile(std::string_view from_directory, std::stri
 
   // Into a temporary file beside the target, renamed over it once complete,
   // so that a full disk never leaves a torn copy in place of a good file.
-  std::string temp = target + ".XXXXXX";
-  Descriptor to(::mkstemp(temp.data()));
+  std::string temp;
+  Descriptor to(MakeSaveTemporary(target, temp));
   if (to.get() < 0) return Failure();
   const bool complete = CopyContents(from.get(), to.get()) &&
                         ::fchmod(to.get(), info.st_mode & 0777) == 0 && ::fsync(to.get()) == 0;

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "common/text_writer.h"
 
@@ -56,6 +59,25 @@ TEST(TextWriter, ReplacesAtomicallyAndAppends) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
   EXPECT_EQ(entries, 1U);  // no temporary left behind
   std::filesystem::remove_all(dir);
+}
+
+TEST(TextWriter, ASaveRemovesTheTemporariesThatKilledSavesOfItsFileLeft) {
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() / ("vantolis-stale-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto touch = [&](const std::string& name) { std::ofstream(dir / name) << "partial"; };
+  touch("user.txt.vantolis-save-a1B2c3");       // left by a killed save of user.txt
+  touch("user.txt.vantolis-save-Zz9yY8");       // and another
+  touch("unksdone.txt.vantolis-save-a1B2c3");   // another file's
+  touch("user.txt.vantolis-save-toolongname");  // not one of ours
+  touch("user.txt.bak");
+  ASSERT_TRUE(ReplaceFileAtomically((dir / "user.txt").string(), "new\r\n").ok);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"unksdone.txt.vantolis-save-a1B2c3", "user.txt",
+                                            "user.txt.bak", "user.txt.vantolis-save-toolongname"}));
+  fs::remove_all(dir);
 }
 
 TEST(TextWriter, AppendingToAPipeOrADeviceIsRefusedWithoutWaiting) {
