@@ -125,6 +125,13 @@ bool VirtualPrinter::EndJob() {
   if (job.empty()) return !overflow;
   if (overflow || !DirectoryUsable(directory_)) return false;
   const DecodedJob decoded = DecodePrinterJob(job);
+  // A text job is filed as the bytes it was sent, form feed and line ends
+  // included, as a file or a printer device records it.
+  if (decoded.rasters.empty() && decoded.unsupported_graphics == 0) {
+    if (decoded.text_pages.empty()) return true;  // nothing but line ends and form feeds
+    return FilePage(".txt",
+                    [&](const std::string& path) { return ReplaceFileAtomically(path, job).ok; });
+  }
   bool written = true;
   for (const PrintedRaster& raster : decoded.rasters) {
     written =

@@ -120,8 +120,9 @@ TEST_F(VirtualPrinterTest, TextJobsBecomeTextFilesNumberedOnFromThoseThere) {
   EXPECT_TRUE(printer.EndJob());
   ASSERT_EQ(printer.files().size(), 1U);
   EXPECT_EQ(printer.files().front(), (dir / "lpt2-0042.txt").string());
+  // The job's bytes whole, its closing form feed and line end too.
   EXPECT_EQ(ReadFileBytes(printer.files().front()),
-            "This unknown is a liquid\r\n\r\n*Colour*\r\nColourless\r\n\r\n");
+            "This unknown is a liquid\r\n\r\n*Colour*\r\nColourless\r\n\r\n\f\r\n");
   // A job of line ends alone leaves no file.
   (void)printer.PrintByte(13);
   (void)printer.PrintByte(10);
