@@ -8,6 +8,13 @@
 #include "host/window_presenter.h"
 
 namespace vantolis {
+namespace {
+
+constexpr std::string_view kLicenceNotice =
+    "Released under the GNU General Public License, version 2 or later (see LICENSE).\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine result;
@@ -62,7 +69,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& command_line, std::strin
       std::cout << UsageText(program_name);
       return 0;
     case CommandLine::Action::kVersion:
-      std::cout << program_name << ' ' << version << '\n';
+      std::cout << program_name << ' ' << version << '\n' << kLicenceNotice;
       return 0;
     case CommandLine::Action::kUsageError:
       std::cerr << program_name << ": argument not understood: " << command_line.bad_argument

@@ -48,7 +48,9 @@ TEST(CommandLine, AnswersAndExitCodes) {
   EXPECT_EQ(AnswerCommandLine(ParseCommandLine({"--terminal"}), "vantolis", "4.20"), std::nullopt);
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(out.find("vantolis 4.20\n"), std::string::npos);
+  EXPECT_NE(
+      out.find("vantolis 4.20\nReleased under the GNU General Public License, version 2 or later"),
+      std::string::npos);
   EXPECT_NE(out.find("Usage: setup [--window | --terminal]"), std::string::npos);
   EXPECT_NE(err.find("--bogus"), std::string::npos);
   EXPECT_NE(err.find("Usage: vantolis"), std::string::npos);
