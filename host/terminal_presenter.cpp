@@ -181,7 +181,7 @@ void TerminalPresenter::Start() {
   // Sixel graphics only where the terminal says it draws them.
   WriteRaw(kAskAttributes);
   const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
-  answer_ = " ";  // collecting
+  answer_.assign(1, ' ');  // collecting
   while (!attributes_answered_) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

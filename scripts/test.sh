@@ -6,8 +6,14 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOLIS_WERROR=ON
 cmake --build build -j"$jobs"
+
+# A user's build: Release (-O3), where GCC finds warnings the developer build
+# does not. Users build it without -Werror; CI holds it to the same standard.
+# Only the programs and their data, so it stays cheap.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVANTOLIS_WERROR=ON -DVANTOLIS_BENCH=OFF
+cmake --build build-release -j"$jobs" --target vantolis_programs
 
 # The fuzz targets: a second build with clang (libFuzzer, ASan, UBSan) in
 # build-fuzz. Each target runs a fixed number of inputs from a fixed seed over

@@ -1,5 +1,6 @@
 #include "tutor/graphics/screen_dump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,12 @@ IoResult HpDump(DumpChannel& channel, const IndexedImage& picture, int width_px)
     return out.result();
   }
   // One row transfer is one write: the command and the row's bytes.
-  std::vector<std::uint8_t> transfer(row_command.begin(), row_command.end());
-  const std::size_t data_start = transfer.size();
-  transfer.resize(data_start + static_cast<std::size_t>(row_bytes > 0 ? row_bytes : 0));
+  // Sized once and then filled: GCC 12 at -O3 misreads a resize after the
+  // command's bytes as an unbounded memset (a -Wstringop-overflow false positive).
+  const std::size_t data_start = row_command.size();
+  std::vector<std::uint8_t> transfer(data_start +
+                                     static_cast<std::size_t>(row_bytes > 0 ? row_bytes : 0));
+  std::copy(row_command.begin(), row_command.end(), transfer.begin());
   for (int y = 0; y <= kHpLastRow; ++y) {
     for (int b = 0; b < row_bytes; ++b) {
       std::uint8_t byte = 0;

@@ -52,9 +52,10 @@ char ReadYesOrNo(Tutor& tutor) {
 }  // namespace
 
 std::string TwoDigitUnknown(int number) {
-  std::string text = std::to_string(number);
-  if (text.size() < 2) text.insert(0, "0");
-  return text;
+  // Built whole rather than by inserting the leading zero: GCC 12 at -O3 takes
+  // the insert for an overlapping copy (a -Wrestrict false positive).
+  const std::string digits = std::to_string(number);
+  return digits.size() < 2 ? std::string(1, '0').append(digits) : digits;
 }
 
 bool ListHoldsUnknown(std::string_view list, int number) {
