@@ -42,9 +42,9 @@ void Wake() {
 }
 
 void OnEndSignal(int sig) {
-  if (sig == SIGINT) RestoreAndDie(sig);
-  // A second SIGTERM or SIGHUP while the first is still being handled: the
-  // program did not wait for input in time, so it ends now.
+  // A second closing signal while the first is still being handled: the
+  // program did not wait for input in time (or the student pressed Ctrl-C
+  // twice), so it ends now.
   if (g_close != 0) RestoreAndDie(sig);
   g_close = 1;
   Wake();
@@ -74,7 +74,12 @@ void InstallSessionSignals() {
   if (installed) return;
   installed = true;
   if (::pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_wake_pipe[0] = g_wake_pipe[1] = -1;
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) Handle(sig, OnEndSignal, SA_RESTART);
+  // SIGPIPE and SIGXFSZ also close the session: a write then fails with
+  // EPIPE or EFBIG and is reported like any failed write, instead of the
+  // process dying with the student's work unsaved.
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGPIPE, SIGXFSZ}) {
+    Handle(sig, OnEndSignal, SA_RESTART);
+  }
   Handle(SIGWINCH, OnResize, SA_RESTART);
   for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) {
     Handle(sig, OnCrash, SA_RESETHAND | SA_NODEFER);

@@ -1,10 +1,13 @@
 #pragma once
 // The signals that end or disturb a session, for both presenters. Handlers
-// only set flags and wake a waiting presenter through a pipe, except where
-// the process must end now: SIGINT, a second SIGTERM or SIGHUP, and crashes
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT). Those give the
-// terminal back first, with async-signal-safe calls only, and then die of the
-// same signal as the default action would.
+// only set flags and wake a waiting presenter through a pipe, so that the
+// session closes in order (progress saved where a student is at work):
+// SIGINT (a student's Ctrl-C), SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGPIPE and
+// SIGXFSZ. Where the process must end now, a second such signal while the
+// first is still being handled and crashes (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// SIGABRT, SIGQUIT), the handler gives the terminal back first, with
+// async-signal-safe calls only, and then dies of the same signal as the
+// default action would.
 
 #include <string_view>
 
@@ -29,7 +32,7 @@ void RestoreTerminalNow();
 [[nodiscard]] int SignalWakeFd();
 void DrainSignalWake();
 
-// SIGTERM or SIGHUP arrived (stays set).
+// A signal that closes the session arrived (stays set).
 [[nodiscard]] bool CloseSignalled();
 // The terminal changed size since the last call (SIGWINCH).
 [[nodiscard]] bool TakeResizeSignal();

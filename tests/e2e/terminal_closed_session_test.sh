@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGHUP close the session in a real terminal: before the work on
+# SIGTERM, SIGHUP and Ctrl-C close the session in a real terminal: before the work on
 # an unknown begins nothing is written; at work on an unknown user.txt is
 # saved as the quit item saves it (no goodbye). Both end with exit code 0 and
 # the terminal given back. Along the way: the welcome picture as half blocks
@@ -50,4 +50,16 @@ line() { sed -n "$2p" "$dir/$1" | tr -d '\r'; }
 [[ $(line user.txt 1) == Anne ]] || e2e_fail "user.txt name: $(line user.txt 1)"
 [[ $(line user.txt 2) == FALSE ]] || e2e_fail "user.txt FirstTime: $(line user.txt 2)"
 [[ $(e2e_flag mouse_any_flag) == 0 ]] || e2e_fail "mouse reports were left on"
+
+# 3. A student's Ctrl-C at work on the unknown: saved as SIGTERM saves.
+e2e_run "clear && bash run.sh"
+e2e_wait_for "▀▀▀▀▀▀▀▀▀▀"
+e2e_keys Enter
+e2e_wait_for "You have unknown number 5, a colourless liquid."
+before=$(md5sum <"$dir/user.txt")
+e2e_keys C-c
+e2e_wait_for "e2e-exit=0"
+[[ $(md5sum <"$dir/user.txt") != "$before" ]] || e2e_fail "Ctrl-C did not save the run"
+[[ $(line user.txt 1) == Anne ]] || e2e_fail "user.txt name after Ctrl-C: $(line user.txt 1)"
+[[ $(e2e_flag alternate_on) == 0 ]] || e2e_fail "Ctrl-C left the alternate screen on"
 echo "terminal closed session: passed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every way a signal ends the tutor in a terminal gives the terminal back:
-# SIGINT ends at once (status 130), SIGTERM and SIGHUP close the session in
-# order (status 0), a crash (SIGSEGV, SIGABRT) dies of its signal. In each
+# SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGPIPE and SIGXFSZ close the
+# session in order (status 0), a crash (SIGSEGV, SIGABRT) dies of its signal. In each
 # case the shell's screen, the terminal modes, the cursor and the mouse
 # reports are as they were.
 # Usage: terminal_signals_test.sh PATH/TO/vantolis
@@ -39,9 +39,7 @@ check_signal() {
     e2e_fail "$signal: the terminal modes differ"
 }
 
-check_signal INT 130
-check_signal TERM 0
-check_signal HUP 0
+for signal in INT TERM HUP USR1 ALRM PIPE XFSZ; do check_signal "$signal" 0; done
 check_signal SEGV 139
 check_signal ABRT 134
 echo "terminal signals: passed"
