@@ -486,6 +486,14 @@ std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error) {
     return nullptr;
   }
   set_term(screen);
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show the
+  // screens: for the program it is as good as an unknown one.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen);
+    error = "the terminal type (TERM) is not known";
+    return nullptr;
+  }
   auto presenter = std::make_unique<TerminalPresenter>(screen, original);
   presenter->Start();
   return presenter;

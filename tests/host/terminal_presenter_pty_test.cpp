@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -143,6 +144,39 @@ TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminalButTheBe
     ADD_FAILURE() << "control byte " << int{b} << " at " << i;
   }
   EXPECT_EQ(bells, 2) << "the speaker is one bell per beep";
+}
+
+// A terminal that cannot place the cursor (TERM=dumb) cannot show the
+// screens: it is refused with the message an unknown terminal type gets.
+TEST(TerminalPresenterInAPty, ATerminalWithoutCursorAddressingIsRefusedAsAnUnknownOne) {
+  const auto error_for = [](const char* term) {
+    int master = -1;
+    const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+      ::setenv("TERM", term, 1);
+      std::string error;
+      const auto presenter = OpenTerminalPresenter(error);
+      std::printf("[%s]", presenter ? "opened" : error.c_str());
+      std::fflush(stdout);
+      _exit(0);
+    }
+    std::string output;
+    char buffer[4096];
+    for (;;) {
+      pollfd fd{master, POLLIN, 0};
+      if (::poll(&fd, 1, 5000) <= 0) break;
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      output.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::waitpid(pid, nullptr, 0);
+    ::close(master);
+    const auto open = output.rfind('[');
+    return open == std::string::npos ? output : output.substr(open);
+  };
+  const std::string unknown = error_for("no-such-terminal-type");
+  EXPECT_EQ(unknown, "[the terminal type (TERM) is not known]");
+  EXPECT_EQ(error_for("dumb"), unknown);
 }
 
 }  // namespace
