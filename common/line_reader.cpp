@@ -29,25 +29,44 @@ std::string LineReader::ReadLine() {
   return line;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& host_path, std::size_t max_bytes) {
+FileBytes ReadWholeFile(const std::string& host_path, std::size_t max_bytes) {
+  FileBytes file;
   const int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return file;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return file;
   }
+  // Read to the end, or until more than the bound has come: the size fstat
+  // gave may already be out of date.
   std::string bytes;
   char buffer[16384];
-  while (bytes.size() < max_bytes) {
+  for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {
+      ::close(fd);
+      return file;
+    }
+    if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > max_bytes) {
+      ::close(fd);
+      file.outcome = FileRead::kTooLarge;
+      return file;
+    }
   }
   ::close(fd);
-  if (bytes.size() > max_bytes) bytes.resize(max_bytes);
-  return bytes;
+  file.outcome = FileRead::kRead;
+  file.bytes = std::move(bytes);
+  return file;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& host_path, std::size_t max_bytes) {
+  FileBytes file = ReadWholeFile(host_path, max_bytes);
+  if (file.outcome != FileRead::kRead) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::optional<LineReader> OpenTextFile(const std::string& host_path, std::size_t max_line_length) {

@@ -32,8 +32,24 @@ class LineReader {
 // Files the programs read are small; a larger file is not one of theirs.
 inline constexpr std::size_t kMaxTextFileBytes = 4U * 1024U * 1024U;
 
-// Reads a whole file into memory, at most `max_bytes` of it. Nothing when the
-// file cannot be opened or is not a regular file.
+enum class FileRead {
+  kRead,
+  kCannotOpen,  // missing, unreadable, or not a regular file
+  kTooLarge,    // more than the reader's bound: damaged, never read in part
+};
+
+struct FileBytes {
+  FileRead outcome = FileRead::kCannotOpen;
+  std::string bytes;  // the whole file when kRead, else empty
+};
+
+// Reads a whole file of at most `max_bytes` into memory. A larger file is
+// refused whole, so that no reader works on (and no save rewrites from) the
+// first part of a file.
+FileBytes ReadWholeFile(const std::string& host_path, std::size_t max_bytes = kMaxTextFileBytes);
+
+// The bytes of ReadWholeFile; nothing when the file cannot be opened, is not
+// a regular file, or exceeds `max_bytes`.
 std::optional<std::string> ReadFileBytes(const std::string& host_path,
                                          std::size_t max_bytes = kMaxTextFileBytes);
 

@@ -45,6 +45,31 @@ TEST(LineReader, AFileWithoutFinalLineEndOrOfZeroBytes) {
   EXPECT_EQ(empty.ReadLine(), "");
 }
 
+TEST(ReadWholeFile, AFileOverTheBoundIsRefusedWholeNeverReadInPart) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("vantolis-bound-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "user.txt").string();
+  const struct {
+    std::size_t size;
+    FileRead outcome;
+  } cases[] = {{0, FileRead::kRead},
+               {40000, FileRead::kRead},  // exactly the bound, over several reads
+               {40001, FileRead::kTooLarge},
+               {100000, FileRead::kTooLarge}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(c.size, 'x');
+    const FileBytes file = ReadWholeFile(path, 40000);
+    EXPECT_EQ(file.outcome, c.outcome);
+    EXPECT_EQ(file.bytes.size(), c.outcome == FileRead::kRead ? c.size : 0U);
+    EXPECT_EQ(ReadFileBytes(path, 40000).has_value(), c.outcome == FileRead::kRead);
+  }
+  EXPECT_EQ(ReadWholeFile((dir / "missing").string()).outcome, FileRead::kCannotOpen);
+  EXPECT_EQ(ReadWholeFile(dir.string()).outcome, FileRead::kCannotOpen);  // a directory
+  std::filesystem::remove_all(dir);
+}
+
 TEST(TextWriter, ReplacesAtomicallyAndAppends) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("vantolis-writer-" + std::to_string(::getpid()));
