@@ -5,7 +5,7 @@ packages=(
   build-essential cmake g++ clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libncurses-dev libsdl2-dev libpng-dev libsixel-dev libx11-dev pkg-config
-  libtoml11-dev libeigen3-dev hershey-fonts-data console-data zlib1g-dev
+  libtoml11-dev libeigen3-dev librdkit-dev libboost-dev hershey-fonts-data console-data zlib1g-dev
   tmux xvfb xdotool imagemagick
 )
 missing=()

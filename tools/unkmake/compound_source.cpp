@@ -1,5 +1,6 @@
 #include "tools/unkmake/compound_source.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -74,6 +75,22 @@ std::vector<int> ReadItems(SourceTable& t, const std::string& key, int low, int 
   return out;
 }
 
+// `atoms`: 1-based numbers of the SMILES's heavy atoms, each once. Whether
+// they exist in the structure is checked against the structure itself.
+std::vector<int> ReadAtoms(SourceTable& t) {
+  if (!t.Has("atoms")) return {};
+  std::vector<int> atoms;
+  for (const long a : t.IntegerArray("atoms")) {
+    if (a < 1 || a > 999) t.Fail("atoms", "atom numbers count from 1 in the order of the SMILES");
+    if (std::find(atoms.begin(), atoms.end(), a) != atoms.end()) {
+      t.Fail("atoms", "atom " + std::to_string(a) + " is named twice");
+    }
+    atoms.push_back(static_cast<int>(a));
+  }
+  if (atoms.empty()) t.Fail("atoms", "name at least one atom");
+  return atoms;
+}
+
 bool KnownMultiplicity(const std::string& m) {
   static const std::set<std::string> known = {"s",    "d",  "t",  "q",   "quint", "sext",
                                               "sept", "dd", "dt", "td",  "tt",    "dq",
@@ -103,6 +120,7 @@ ProtonSource ReadProton(SourceTable t, const KnowledgeBase& kb) {
     signal.id = s.OptionalString("id").value_or("");
     signal.shift = s.Number("shift");
     signal.protons = ReadInRange(s, "protons", 1, 99);
+    signal.atoms = ReadAtoms(s);
     signal.multiplicity = s.String("multiplicity");
     if (!KnownMultiplicity(signal.multiplicity)) {
       s.Fail("multiplicity", "\"" + signal.multiplicity +
@@ -153,7 +171,7 @@ ProtonSource ReadProton(SourceTable t, const KnowledgeBase& kb) {
         duplicate = true;
       }
     }
-    if (!duplicate) p.couplings.push_back({link.from, to, link.j});
+    if (!duplicate) p.couplings.push_back({link.from, to, link.j, link.field});
   }
   t.Finish();
   return p;
@@ -249,8 +267,15 @@ CarbonSource ReadCarbon(SourceTable t, const KnowledgeBase& kb) {
     if (signal.shift < 0 || signal.shift > 210)
       s.Fail("shift", "must lie on the scale, 0 to 210 ppm");
     signal.multiplicity = ReadChoice(s, "multiplicity", {"q", "t", "d", "s"})[0];
-    signal.carbons = static_cast<int>(s.OptionalInteger("carbons").value_or(1));
+    signal.atoms = ReadAtoms(s);
+    const long named = signal.atoms.empty() ? 1 : static_cast<long>(signal.atoms.size());
+    signal.carbons = static_cast<int>(s.OptionalInteger("carbons").value_or(named));
     if (signal.carbons < 1 || signal.carbons > 99) s.Fail("carbons", "must be 1 to 99");
+    if (!signal.atoms.empty() && signal.carbons != named) {
+      s.Fail("carbons", "is " + std::to_string(signal.carbons) + " but the line names " +
+                            std::to_string(named) + " atoms");
+    }
+    signal.overlap = s.OptionalBool("overlap").value_or(false);
     s.Finish();
     c.signals.push_back(signal);
   }
@@ -280,6 +305,7 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
 
   c.names = t.StringArray("names");
   if (c.names.empty()) t.Fail("names", "at least one accepted name is needed");
+  c.smiles = t.OptionalString("smiles").value_or("");
   {
     std::string reason;
     auto formula = ParseFormula(t.String("formula"), &reason);

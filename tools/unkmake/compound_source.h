@@ -23,17 +23,20 @@ struct Constant {
 
 struct ProtonSignal {
   std::string id;
-  double shift = 0;  // ppm
+  std::vector<int> atoms;  // 1-based heavy atoms of the SMILES whose hydrogens it holds
+  double shift = 0;        // ppm
   int protons = 0;
   std::string multiplicity;
   double width_hz = 1.0;
   bool off_scale = false;
 };
 
+// A coupling the source gives in place of the structure's default.
 struct ProtonCouplingSource {
   std::size_t a = 0;  // signal indices
   std::size_t b = 0;
   double j_hz = 0;
+  std::string field;  // where it was written, for messages
 };
 
 struct ProtonSource {
@@ -76,6 +79,8 @@ struct CarbonSource {
     double shift;
     char multiplicity;
     int carbons;
+    std::vector<int> atoms;  // 1-based heavy atoms of the SMILES
+    bool overlap;            // holds more than one symmetry class by accident
   };
   std::vector<Signal> signals;
 };
@@ -101,6 +106,7 @@ struct CompoundSource {
   std::string source;  // file name, for messages
   int number = 0;      // from the file name
   std::vector<std::string> names;
+  std::string smiles;  // the structure
   Formula formula;
   int class_number = 0;
   std::optional<std::string> class_text;
