@@ -1,6 +1,11 @@
 // The four spectrum pictures over any data lines: they read only what the
-// lines hold and draw only into the framebuffer. The input is split at line
-// feeds into the caption and the lines.
+// lines hold and draw only into the framebuffer. The first byte chooses the
+// picture; the rest is split at line feeds into the caption and the lines.
+// One picture an input, not all four: most of a picture's drawing (its frame,
+// its title in stroked letters) is the same whatever the lines hold, and with
+// coverage tracing on every plotted pixel four frames an input (and a check
+// that compared each of the 224,000 pixels) made this target run at about
+// 400 inputs a second.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +16,9 @@
 #include "tutor/graphics/spectra.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  const int picture = data[0] % 4;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::vector<std::string> lines(5);
   std::size_t k = 0;
   for (const char c : bytes) {
@@ -27,15 +34,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   surface.RegisterLinkedDriver();
   surface.RegisterLinkedFont();
   surface.OpenGraphics(vantolis::kEgaDriver, vantolis::kEgaHighMode);
-  vantolis::DrawPmrPicture(surface, lines[0], lines[1], lines[2], lines[3], lines[4]);
-  surface.EnterGraphicsMode(vantolis::kEgaHighMode);
-  vantolis::DrawMassPicture(surface, lines[0], lines[1]);
-  surface.EnterGraphicsMode(vantolis::kEgaHighMode);
-  vantolis::DrawIrPicture(surface, lines[0], lines[1], lines[2]);
-  surface.EnterGraphicsMode(vantolis::kEgaHighMode);
-  vantolis::DrawCnmrPicture(surface, lines[0], lines[1]);
-  for (const std::uint8_t pixel : surface.image().pixels) {
-    if (pixel > 15) __builtin_trap();
+  switch (picture) {
+    case 0:
+      vantolis::DrawPmrPicture(surface, lines[0], lines[1], lines[2], lines[3], lines[4]);
+      break;
+    case 1:
+      vantolis::DrawMassPicture(surface, lines[0], lines[1]);
+      break;
+    case 2:
+      vantolis::DrawIrPicture(surface, lines[0], lines[1], lines[2]);
+      break;
+    default:
+      vantolis::DrawCnmrPicture(surface, lines[0], lines[1]);
+      break;
   }
+  // Every pixel a colour 0..15. The bits are gathered without a comparison a
+  // pixel, which coverage tracing would turn into a call a pixel.
+  std::uint8_t bits = 0;
+  for (const std::uint8_t pixel : surface.image().pixels) bits |= pixel;
+  if ((bits & 0xF0) != 0) __builtin_trap();
   return 0;
 }
