@@ -28,6 +28,9 @@ endfunction()
 
 vantolis_collect_staged(${CMAKE_SOURCE_DIR} VANTOLIS_STAGED_TARGETS)
 message(STATUS "Programs of the program directory: ${VANTOLIS_STAGED_TARGETS}")
+# For the tests of the install tree and the master, which run after the build.
+string(JOIN "\n" _staged_list ${VANTOLIS_STAGED_TARGETS})
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/staged-programs.txt CONTENT "${_staged_list}\n")
 
 # `cmake --build build --target vantolis_programs`: the programs and their
 # data alone, without tests, tools or benchmarks.

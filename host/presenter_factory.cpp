@@ -11,7 +11,7 @@ namespace vantolis {
 namespace {
 
 constexpr std::string_view kLicenceNotice =
-    "Released under the GNU General Public License, version 2 or later (see LICENSE).\n"
+    "Released under the GNU General Public License, version 2 or later.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 }  // namespace

@@ -7,6 +7,7 @@ packages=(
   libncurses-dev libsdl2-dev libpng-dev libsixel-dev libx11-dev pkg-config
   libtoml11-dev libeigen3-dev librdkit-dev libboost-dev hershey-fonts-data console-data zlib1g-dev
   tmux xvfb xdotool imagemagick
+  dpkg-dev file desktop-file-utils mtools
 )
 missing=()
 for p in "${packages[@]}"; do
