@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -16,15 +17,14 @@ LineReader::LineReader(std::string bytes, std::size_t max_line_length)
 }
 
 std::string LineReader::ReadLine() {
-  std::string line;
-  while (pos_ < end_) {
-    const char c = bytes_[pos_++];
-    if (c == '\r') {
-      if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
-      break;
-    }
-    if (c == '\n') break;
-    if (line.size() < max_line_length_) line.push_back(c);
+  // Find the line end once and copy the kept bytes in one piece.
+  std::size_t stop = pos_;
+  while (stop < end_ && bytes_[stop] != '\r' && bytes_[stop] != '\n') ++stop;
+  std::string line(bytes_, pos_, std::min(stop - pos_, max_line_length_));
+  pos_ = stop;
+  if (pos_ < end_) {
+    if (bytes_[pos_] == '\r' && pos_ + 1 < end_ && bytes_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
   }
   return line;
 }

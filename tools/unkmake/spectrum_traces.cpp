@@ -36,28 +36,67 @@ double Lorentzian(double delta_hz, double width_hz) {
   return half / kPi / (delta_hz * delta_hz + half * half);
 }
 
-double ProtonIntensityAt(const std::vector<ProtonLine>& lines, double ppm) {
-  double sum = 0;
-  for (const auto& line : lines) {
-    sum += line.intensity * Lorentzian((ppm - line.ppm) * kProtonMHz, line.width_hz);
-  }
-  return sum;
-}
-
-// The highest value of the spectrum over the pixel around `centre_ppm`, so a
-// sharp line shows its full height wherever it falls within a pixel.
-double PeakOverPixel(const std::vector<ProtonLine>& lines, double centre_ppm) {
-  const double half_pixel_ppm = 0.5 / kPixelsPerPpm;
-  double best = 0;
-  for (int s = -4; s <= 4; ++s) {
-    best = std::max(best, ProtonIntensityAt(lines, centre_ppm + s * half_pixel_ppm / 4));
-  }
-  for (const auto& line : lines) {
-    if (std::abs(line.ppm - centre_ppm) <= half_pixel_ppm) {
-      best = std::max(best, ProtonIntensityAt(lines, line.ppm));
+// The spectrum as a sum of Lorentzians, with each line's constants worked out
+// once: it is evaluated a few thousand times for every line.
+class ProtonSum {
+ public:
+  explicit ProtonSum(const std::vector<ProtonLine>& lines) {
+    for (const auto& line : lines) {
+      const double half = line.width_hz / 2;
+      ppm_.push_back(line.ppm);
+      half_squared_.push_back(half * half);
+      amplitude_.push_back(line.intensity * half / kPi);
     }
   }
-  return best;
+
+  [[nodiscard]] double At(double ppm) const {
+    double sum = 0;
+    for (std::size_t k = 0; k < ppm_.size(); ++k) {
+      const double delta_hz = (ppm - ppm_[k]) * kProtonMHz;
+      sum += amplitude_[k] / (delta_hz * delta_hz + half_squared_[k]);
+    }
+    return sum;
+  }
+
+  [[nodiscard]] const std::vector<double>& LinePpm() const { return ppm_; }
+
+ private:
+  std::vector<double> ppm_;
+  std::vector<double> half_squared_;
+  std::vector<double> amplitude_;
+};
+
+// The highest value of the spectrum over each pixel of a trace, so a sharp
+// line shows its full height wherever it falls within a pixel: nine samples
+// across the pixel (the outer two shared with the neighbouring pixels) and
+// every line centre inside it. Pixel i (1..count) is centred on
+// first_ppm - (i - 1) / 72.
+std::vector<double> PeaksOverPixels(const ProtonSum& sum, double first_ppm, int count) {
+  constexpr int kSteps = 8;
+  const double step_ppm = 1.0 / kPixelsPerPpm / kSteps;
+  const double half_pixel_ppm = 0.5 / kPixelsPerPpm;
+  std::vector<double> samples(static_cast<std::size_t>(count * kSteps + 1));
+  for (std::size_t g = 0; g < samples.size(); ++g) {
+    samples[g] = sum.At(first_ppm + half_pixel_ppm - static_cast<double>(g) * step_ppm);
+  }
+  std::vector<double> peaks(static_cast<std::size_t>(count) + 1, 0.0);
+  for (int i = 1; i <= count; ++i) {
+    const auto first = samples.begin() + (i - 1) * kSteps;
+    peaks[static_cast<std::size_t>(i)] = *std::max_element(first, first + kSteps + 1);
+  }
+  for (const double line_ppm : sum.LinePpm()) {
+    // The pixels whose half-pixel neighbourhood holds this line (at most two).
+    const double at = (first_ppm - line_ppm) * kPixelsPerPpm + 1;
+    for (int i = static_cast<int>(std::floor(at - 0.5)); i <= static_cast<int>(std::ceil(at + 0.5));
+         ++i) {
+      if (i < 1 || i > count) continue;
+      const double centre_ppm = first_ppm - (i - 1) / kPixelsPerPpm;
+      if (std::abs(line_ppm - centre_ppm) > half_pixel_ppm) continue;
+      auto& peak = peaks[static_cast<std::size_t>(i)];
+      peak = std::max(peak, sum.At(line_ppm));
+    }
+  }
+  return peaks;
 }
 
 double TmsAt(double ppm) {
@@ -82,16 +121,14 @@ double OffsetPointPpm(int point) {
 
 ProtonData EncodeProtonSpectrum(const std::vector<ProtonLine>& lines,
                                 const std::vector<IntegralRange>& integrals) {
-  std::vector<double> main(kProtonPoints + 1, 0.0);
-  for (int i = 1; i <= kProtonPoints; ++i) main[i] = PeakOverPixel(lines, ProtonPointPpm(i));
+  const ProtonSum sum(lines);
+  const std::vector<double> main = PeaksOverPixels(sum, ProtonPointPpm(1), kProtonPoints);
   bool offset = false;
   for (const auto& line : lines) {
     if (line.ppm > kOffsetStartPpm && line.intensity > 0.01) offset = true;
   }
-  std::vector<double> inset(kOffsetPoints + 1, 0.0);
-  if (offset) {
-    for (int j = 1; j <= kOffsetPoints; ++j) inset[j] = PeakOverPixel(lines, OffsetPointPpm(j));
-  }
+  const std::vector<double> inset = offset ? PeaksOverPixels(sum, OffsetPointPpm(1), kOffsetPoints)
+                                           : std::vector<double>(kOffsetPoints + 1, 0.0);
   const double main_max = *std::max_element(main.begin(), main.end());
   const double inset_max = *std::max_element(inset.begin(), inset.end());
   double scale = main_max > 0 ? kMainPeakPx / main_max : 0;

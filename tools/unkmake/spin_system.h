@@ -1,11 +1,13 @@
 #pragma once
 // The proton spectrum of a set of coupled spin groups, worked out quantum-
 // mechanically. A group is a set of magnetically equivalent protons (a CH3, a
-// CH2, one aromatic proton). Groups joined by couplings that are strong for
-// their shift difference form a cluster whose spin Hamiltonian is diagonalised
-// exactly; a group outside the cluster that is weakly coupled to it splits the
-// cluster's lines to first order (its spin states shift the cluster's nuclei),
-// which is exact in the weak-coupling limit and keeps each matrix small.
+// CH2, one aromatic proton): its spins act together as composite spins of total
+// spin n/2, n/2 - 1, ..., each with its multiplicity, so a network is
+// diagonalised exactly in a basis far smaller than 2^n. A network whose
+// largest block is still too large is split where couplings are weak for their
+// shift difference; a group outside a part that is weakly coupled to it splits
+// the part's lines to first order (its spin states shift the part's nuclei),
+// which is exact in the weak-coupling limit.
 
 #include <cstddef>
 #include <string>
@@ -33,14 +35,20 @@ struct SpectralLine {
 };
 
 struct SpinLimits {
-  // Largest cluster diagonalised as a whole (2^n states); larger systems are
-  // split where the couplings are weakest.
-  int max_cluster_spins = 10;
+  // The largest block of equal total magnetic quantum number one
+  // diagonalisation takes (the time grows as its cube).
+  int max_block_states = 600;
+  // A coupling is weak, and may be treated to first order, only when the
+  // shift difference is at least this many times J.
+  double min_weak_ratio = 10;
 };
 
+// Transitions weaker than this (in protons) are left out: far below a pixel.
+inline constexpr double kNegligibleIntensity = 1e-8;
+
 // Lines sorted by frequency; lines closer than a millihertz are merged. Throws
-// std::runtime_error when the system cannot be split into clusters of the
-// allowed size.
+// std::runtime_error, saying how large, when a strongly coupled network is too
+// large to diagonalise and cannot be split at a weak coupling.
 std::vector<SpectralLine> SimulateSpinSystem(const std::vector<SpinGroup>& groups,
                                              const std::vector<SpinCoupling>& couplings,
                                              const SpinLimits& limits = {});
