@@ -12,6 +12,7 @@
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compiled_text.h"
 #include "tools/unkmake/menu_structure.h"
+#include "tools/unkmake/proton_spins.h"
 #include "tools/unkmake/spectrum_traces.h"
 #include "tools/unkmake/spin_system.h"
 
@@ -299,25 +300,11 @@ ProtonData CompileProton(const UnknownBuilder& b, const CompoundSource& c,
   }
   for (std::size_t s = 0; s < p.signals.size(); ++s) CheckMultiplicity(b, p, s);
 
-  std::vector<SpinGroup> groups;
-  std::vector<std::size_t> signal_of_group;
-  std::vector<long> group_of_signal(p.signals.size(), -1);
-  for (std::size_t s = 0; s < p.signals.size(); ++s) {
-    if (p.signals[s].off_scale) continue;
-    group_of_signal[s] = static_cast<long>(groups.size());
-    groups.push_back(
-        {p.signals[s].shift * kProtonMHz, p.signals[s].protons, p.signals[s].width_hz});
-    signal_of_group.push_back(s);
-  }
-  std::vector<SpinCoupling> couplings;
-  for (const auto& coupling : p.couplings) {
-    if (group_of_signal[coupling.a] < 0 || group_of_signal[coupling.b] < 0) continue;
-    couplings.push_back({static_cast<std::size_t>(group_of_signal[coupling.a]),
-                         static_cast<std::size_t>(group_of_signal[coupling.b]), coupling.j_hz});
-  }
+  const auto spins = ProtonSpinsOf(p);
+  const auto& groups = spins.groups;
   std::vector<SpectralLine> lines;
   try {
-    lines = SimulateSpinSystem(groups, couplings);
+    lines = SimulateSpinSystem(groups, spins.couplings);
   } catch (const std::runtime_error& e) {
     b.Fail("proton.signal", e.what());
   }
