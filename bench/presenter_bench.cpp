@@ -1,10 +1,11 @@
 // What the presenters do per picture and per burst of input: sixel encoding
-// (640 x 480 after stretching), half blocks for an 80 x 25 terminal, and the
+// (640 x 480 after stretching), half blocks and Braille cells for a terminal, and the
 // decoding of typed keys and mouse motion.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "host/cell_picture.h"
 #include "host/key_decoder.h"
 #include "host/sixel.h"
 #include "host/terminal_picture.h"
@@ -41,9 +42,23 @@ BENCHMARK(BM_EncodeSixel)->Unit(benchmark::kMillisecond);
 void BM_HalfBlocks80x25(benchmark::State& state) {
   const IndexedImage picture = PlotLikePicture();
   for ([[maybe_unused]] auto _ : state)
-    benchmark::DoNotOptimize(ToHalfBlocks(picture, 80, 25).cells.data());
+    benchmark::DoNotOptimize(ToCells(picture, {}, CellStyle::kHalfBlocks, 80, 25).cells.data());
 }
 BENCHMARK(BM_HalfBlocks80x25)->Unit(benchmark::kMillisecond);
+
+// Braille cells with a plot's worth of texts laid over them; arg: terminal width.
+void BM_BrailleWithTexts(benchmark::State& state) {
+  const IndexedImage picture = PlotLikePicture();
+  TextRuns runs;
+  for (int k = 0; k < 30; ++k) runs.push_back({k * 20, 266, 16, 8, 15, false, "10"});
+  runs.push_back({4, 291, 320, 8, 11, false, "Caption text of forty characters in all."});
+  runs.push_back({157, 336, 320, 8, 12, false, "Use F2 for help or other key to continue"});
+  const int cols = static_cast<int>(state.range(0));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(
+        ToCells(picture, runs, CellStyle::kBraille, cols, cols * 25 / 80).cells.data());
+}
+BENCHMARK(BM_BrailleWithTexts)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeTypingAndMotion(benchmark::State& state) {
   std::string bytes;

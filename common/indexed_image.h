@@ -1,8 +1,11 @@
 #pragma once
-// A 640 x 350 picture of colour indices 0..15: the graphics screen's storage.
+// A 640 x 350 picture of colour indices 0..15: the graphics screen's storage,
+// with the texts drawn on it kept beside the pixels.
 
 #include <array>
 #include <cstdint>
+
+#include "common/text_runs.h"
 
 namespace vantolis {
 
@@ -11,6 +14,9 @@ inline constexpr int kGraphicsHeight = 350;
 
 struct IndexedImage {
   std::array<std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels{};
+  // Every text drawn since the picture was last cleared, in drawing order.
+  // Not part of the pixels: pictures compare, print and save by pixels.
+  TextRuns text_runs;
 
   [[nodiscard]] std::uint8_t At(int x, int y) const { return pixels[y * kGraphicsWidth + x]; }
   void Set(int x, int y, std::uint8_t colour) { pixels[y * kGraphicsWidth + x] = colour & 0x0F; }

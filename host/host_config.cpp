@@ -1,9 +1,25 @@
 #include "host/host_config.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/line_reader.h"
 
 namespace vantolis {
 namespace {
+
+std::optional<PictureChoice> PictureChoiceNamed(std::string_view value) {
+  static constexpr std::pair<std::string_view, PictureChoice> kNames[] = {
+      {"auto", PictureChoice::kAuto},
+      {"sixel", PictureChoice::kSixel},
+      {"kitty", PictureChoice::kKitty},
+      {"braille", PictureChoice::kBraille},
+      {"blocks", PictureChoice::kBlocks}};
+  for (const auto& [name, choice] : kNames) {
+    if (value == name) return choice;
+  }
+  return std::nullopt;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -44,6 +60,8 @@ HostConfig ParseHostConfig(std::string_view text) {
       config.display = DisplayChoice::kWindow;
     } else if (key == "display" && value == "terminal") {
       config.display = DisplayChoice::kTerminal;
+    } else if (const auto pictures = PictureChoiceNamed(value); key == "pictures" && pictures) {
+      config.pictures = *pictures;
     } else {
       config.bad_lines.push_back("host.ini line " + std::to_string(number) + ": " + raw);
     }

@@ -153,6 +153,10 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
           sequence_.clear();
         } else if (b == 'O') {
           state_ = State::kSs3;
+        } else if (b == '_' && strings_expected_) {
+          state_ = State::kString;
+          sequence_.clear();
+          string_too_long_ = false;
         } else {
           // ESC and something else: the Esc key, then that byte on its own.
           out.push_back(KeyEvent(27));
@@ -205,6 +209,31 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
         if (sequence_.size() == 3) {
           state_ = State::kGround;
           FinishX10Mouse(out);
+        }
+        break;
+      case State::kString:
+        if (b == kEsc) {
+          state_ = State::kStringEscape;
+        } else if (sequence_.size() < kMaxString) {
+          sequence_.push_back(static_cast<char>(b));
+        } else {
+          string_too_long_ = true;
+        }
+        break;
+      case State::kStringEscape:
+        if (b == '\\') {
+          state_ = State::kGround;
+          if (!string_too_long_) {
+            TerminalEvent e;
+            e.kind = TerminalEvent::Kind::kApplicationString;
+            e.text = sequence_;
+            out.push_back(std::move(e));
+          }
+        } else {
+          // Not a string terminator: the string is dropped and the ESC
+          // starts whatever follows.
+          state_ = State::kEscape;
+          Feed(std::string_view(&c, 1), out);
         }
         break;
       case State::kUtf8:

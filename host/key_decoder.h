@@ -12,7 +12,10 @@
 //
 // Mouse reports are those of SGR mode (1006) and the older X10 form, with
 // motion; positions are 1-based cells. Answers to the primary device
-// attributes query (CSI ? ... c) carry their attribute numbers.
+// attributes query (CSI ? ... c) carry their attribute numbers. Application
+// strings (ESC _ ... ESC \, the graphics protocol's answers) are taken only
+// while the decoder is told to expect them, so that Esc and "_" typed
+// quickly stay two keys.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +27,7 @@
 namespace vantolis {
 
 struct TerminalEvent {
-  enum class Kind : std::uint8_t { kKey, kMouse, kDeviceAttributes };
+  enum class Kind : std::uint8_t { kKey, kMouse, kDeviceAttributes, kApplicationString };
   Kind kind = Kind::kKey;
   KeyPress key{};
   // kMouse: the cell under the pointer (1-based) and the buttons held after
@@ -34,6 +37,8 @@ struct TerminalEvent {
   int buttons = 0;
   // kDeviceAttributes: the numbers of the answer, in order.
   std::vector<int> attributes;
+  // kApplicationString: the bytes between ESC _ and ESC \.
+  std::string text;
 
   friend bool operator==(const TerminalEvent&, const TerminalEvent&) = default;
 };
@@ -49,8 +54,13 @@ class TerminalInputDecoder {
   // Esc key; any other unfinished sequence is dropped.
   void FlushPending(std::vector<TerminalEvent>& out);
 
+  // While on, ESC _ starts an application string (see above).
+  void ExpectApplicationStrings(bool on) { strings_expected_ = on; }
+
   // Longest control sequence taken; longer ones are dropped whole.
   static constexpr std::size_t kMaxSequence = 64;
+  // Longest application string kept; longer ones are dropped whole.
+  static constexpr std::size_t kMaxString = 256;
 
  private:
   enum class State : std::uint8_t {
@@ -61,7 +71,9 @@ class TerminalInputDecoder {
     kSs3,
     kLinuxFunction,
     kX10Mouse,
-    kUtf8
+    kUtf8,
+    kString,
+    kStringEscape
   };
 
   void Ground(std::uint8_t b, std::vector<TerminalEvent>& out);
@@ -75,6 +87,8 @@ class TerminalInputDecoder {
   int utf8_left_ = 0;
   char32_t utf8_min_ = 0;
   bool last_was_cr_ = false;
+  bool strings_expected_ = false;
+  bool string_too_long_ = false;
   int buttons_ = 0;
 };
 

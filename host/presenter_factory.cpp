@@ -85,12 +85,13 @@ DisplayChoice ChooseDisplay(DisplayChoice command_line, DisplayChoice host_ini) 
 }
 
 std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error,
-                                                std::string_view window_title) {
+                                                std::string_view window_title,
+                                                PictureChoice pictures) {
   switch (choice) {
     case DisplayChoice::kWindow:
       return OpenWindowPresenter(error, window_title);
     case DisplayChoice::kTerminal:
-      return OpenTerminalPresenter(error);
+      return OpenTerminalPresenter(error, pictures);
     case DisplayChoice::kAuto:
       break;
   }
@@ -102,7 +103,7 @@ std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::strin
   if (display_named) {
     if (auto window = OpenWindowPresenter(window_error, window_title)) return window;
   }
-  auto terminal = OpenTerminalPresenter(error);
+  auto terminal = OpenTerminalPresenter(error, pictures);
   if (!terminal) error = "no window (" + window_error + ") and no terminal (" + error + ")";
   return terminal;
 }

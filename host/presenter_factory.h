@@ -39,9 +39,11 @@ struct CommandLine {
 [[nodiscard]] DisplayChoice ChooseDisplay(DisplayChoice command_line, DisplayChoice host_ini);
 
 // Opens the presenter `choice` asks for (kAuto: the window if a display can
-// be opened, else the terminal); a window is titled `window_title`. Nothing,
-// with the reason in `error`, when it cannot be had.
+// be opened, else the terminal); a window is titled `window_title`, a
+// terminal shows pictures as `pictures` says. Nothing, with the reason in
+// `error`, when it cannot be had.
 std::unique_ptr<ConsolePresenter> OpenPresenter(DisplayChoice choice, std::string& error,
-                                                std::string_view window_title = "Vantolis");
+                                                std::string_view window_title = "Vantolis",
+                                                PictureChoice pictures = PictureChoice::kAuto);
 
 }  // namespace vantolis

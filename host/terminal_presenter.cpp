@@ -15,14 +15,17 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
+#include "host/cell_picture.h"
 #include "host/cp437.h"
 #include "host/key_decoder.h"
 #include "host/pointer_queue.h"
 #include "host/sixel.h"
 #include "host/terminal_colours.h"
+#include "host/terminal_graphics.h"
 #include "host/terminal_picture.h"
 #include "host/terminal_signals.h"
 
@@ -67,8 +70,11 @@ std::string Capability(const char* name) {
 
 class TerminalPresenter final : public ConsolePresenter {
  public:
-  TerminalPresenter(SCREEN* screen, const termios& original)
-      : screen_(screen), original_(original) {}
+  TerminalPresenter(SCREEN* screen, const termios& original, PictureChoice pictures,
+                    bool utf8_locale)
+      : screen_(screen), original_(original), pictures_choice_(pictures) {
+    facts_.utf8_locale = utf8_locale;
+  }
   ~TerminalPresenter() override;
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
@@ -92,6 +98,12 @@ class TerminalPresenter final : public ConsolePresenter {
   void SetCursorShape(CursorShape shape);
   void DrawText(bool everything);
   void DrawPicture();
+  void AskAboutPictures();
+  void DrawCells();
+  void DrawGraphicsProtocol();
+  void RemoveGraphicsPictures();
+  // A graphics protocol command as the terminal must get it (through tmux).
+  void WriteGraphicsCommand(std::string_view command);
   void ShowPendingPicture();
   void DrawTooSmall();
   void Redraw();
@@ -109,7 +121,10 @@ class TerminalPresenter final : public ConsolePresenter {
   std::deque<KeyPress> keys_;
   mutable PointerQueue pointer_;  // Mouse() marks what it read
   bool has_mouse_ = false;
-  bool sixel_ = false;
+  PictureChoice pictures_choice_;
+  TerminalFacts facts_;
+  PictureKind picture_kind_ = PictureKind::kBraille;
+  bool graphics_shown_ = false;  // a graphics protocol picture is on the screen
   bool tone_on_ = false;
   bool closed_ = false;
 
@@ -120,7 +135,7 @@ class TerminalPresenter final : public ConsolePresenter {
   bool too_small_shown_ = false;  // the request to enlarge the terminal is shown
   IndexedImage picture_{};
   bool picture_pending_ = false;  // picture_ is yet to be drawn
-  HalfBlockPicture blocks_{};     // the layout of the picture shown as blocks
+  CellPicture cells_{};           // where the picture lies in cells (not the sixel one)
   std::optional<CursorShape> shape_shown_;
 
   std::string answer_;  // bytes read while the attributes query is open
@@ -129,6 +144,7 @@ class TerminalPresenter final : public ConsolePresenter {
 };
 
 TerminalPresenter::~TerminalPresenter() {
+  RemoveGraphicsPictures();
   WriteRaw(kMouseOff);
   WriteRaw(kDefaultCursor);
   curs_set(1);
@@ -178,18 +194,47 @@ void TerminalPresenter::Start() {
   erase();
   refresh();
 
-  // Sixel graphics only where the terminal says it draws them.
-  WriteRaw(kAskAttributes);
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
-  answer_.assign(1, ' ');  // collecting
-  while (!attributes_answered_) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) break;
-    ReadInput(static_cast<int>(left.count()));
+  AskAboutPictures();
+}
+
+// Real pixels only where the terminal says it draws them: the graphics
+// protocol's query, then the device attributes, whose answer every terminal
+// gives and so ends the wait (a terminal that knows the protocol answers it
+// first). A forced choice asks nothing.
+void TerminalPresenter::AskAboutPictures() {
+  const char* term = std::getenv("TERM");
+  facts_.term = term != nullptr ? term : "";
+  facts_.inside_tmux = InsideTmux(std::getenv("TMUX"), facts_.term);
+  if (pictures_choice_ == PictureChoice::kAuto) {
+    // The Linux console would print an application string as text.
+    const bool ask_graphics = facts_.term.rfind("linux", 0) != 0;
+    if (ask_graphics) WriteGraphicsCommand(GraphicsQuery());
+    WriteRaw(kAskAttributes);
+    decoder_.ExpectApplicationStrings(true);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
+    answer_.assign(1, ' ');  // collecting
+    while (!attributes_answered_) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) break;
+      ReadInput(static_cast<int>(left.count()));
+    }
+    decoder_.ExpectApplicationStrings(false);
+    facts_.offers_sixel = AnswerOffersSixel(answer_);
+    facts_.speaks_graphics = ask_graphics && AnswerSpeaksGraphics(answer_);
+    answer_.clear();
   }
-  sixel_ = AnswerOffersSixel(answer_);
-  answer_.clear();
+  picture_kind_ = ChoosePictureKind(pictures_choice_, facts_);
+}
+
+void TerminalPresenter::WriteGraphicsCommand(std::string_view command) {
+  WriteRaw(facts_.inside_tmux ? TmuxPassthrough(command) : std::string(command));
+}
+
+void TerminalPresenter::RemoveGraphicsPictures() {
+  if (!graphics_shown_) return;
+  WriteGraphicsCommand(GraphicsDeleteAll());
+  graphics_shown_ = false;
 }
 
 void TerminalPresenter::SetCursorShape(CursorShape shape) {
@@ -259,7 +304,13 @@ void TerminalPresenter::DrawPicture() {
   too_small_shown_ = false;
   text_valid_ = false;
   SetCursorShape(CursorShape::kHidden);
-  if (sixel_) {
+  RemoveGraphicsPictures();
+  cells_ = FitCells(COLS, LINES);
+  if (picture_kind_ == PictureKind::kKitty) {
+    DrawGraphicsProtocol();
+    return;
+  }
+  if (picture_kind_ == PictureKind::kSixel) {
     const std::string sixel = EncodeSixel(picture_);
     if (!sixel.empty()) {
       erase();
@@ -270,16 +321,42 @@ void TerminalPresenter::DrawPicture() {
       return;
     }
   }
+  DrawCells();
+}
+
+void TerminalPresenter::DrawGraphicsProtocol() {
+  const std::string commands = EncodeGraphicsPicture(picture_, cells_.cols, cells_.rows);
+  if (commands.empty()) {
+    DrawCells();
+    return;
+  }
   erase();
-  blocks_ = ToHalfBlocks(picture_, COLS, LINES);
-  const wchar_t upper_half[2] = {L'\u2580', L'\0'};
-  for (int row = 0; row < blocks_.rows; ++row) {
-    for (int col = 0; col < blocks_.cols; ++col) {
-      const TerminalColours::Look look =
-          colours_.For(blocks_.Upper(col, row), blocks_.Lower(col, row));
+  refresh();
+  char home[32];
+  std::snprintf(home, sizeof home, "\x1b[%d;%dH", cells_.top_row + 1, cells_.left_col + 1);
+  WriteRaw(home);
+  WriteGraphicsCommand(commands);
+  graphics_shown_ = true;
+  clearok(curscr, TRUE);
+}
+
+// The picture in Braille or half blocks with its texts as characters.
+void TerminalPresenter::DrawCells() {
+  erase();
+  const CellStyle style =
+      picture_kind_ == PictureKind::kBlocks ? CellStyle::kHalfBlocks : CellStyleFor(facts_);
+  cells_ = ToCells(picture_, picture_.text_runs, style, COLS, LINES);
+  for (int row = 0; row < cells_.rows; ++row) {
+    for (int col = 0; col < cells_.cols; ++col) {
+      const PictureCell& cell = cells_.At(col, row);
+      const TerminalColours::Look look = colours_.For(cell.fg, cell.bg);
+      attr_t attrs = A_NORMAL;
+      if (look.bold) attrs |= A_BOLD;
+      if (look.reverse && cell.text) attrs |= A_REVERSE;
+      const wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       cchar_t shown;
-      setcchar(&shown, upper_half, look.bold ? A_BOLD : A_NORMAL, look.pair, nullptr);
-      mvadd_wch(blocks_.top_row + row, blocks_.left_col + col, &shown);
+      setcchar(&shown, glyph, attrs, look.pair, nullptr);
+      mvadd_wch(cells_.top_row + row, cells_.left_col + col, &shown);
     }
   }
   refresh();
@@ -292,6 +369,7 @@ void TerminalPresenter::Redraw() {
   } else if (mode_ == DisplayMode::kGraphics) {
     DrawPicture();
   } else {
+    RemoveGraphicsPictures();
     erase();
     DrawText(true);
   }
@@ -317,7 +395,10 @@ void TerminalPresenter::PresentText(const TextScreen& screen) {
 void TerminalPresenter::PresentGraphics(const IndexedImage& picture) {
   // Drawn when the program next waits, so a picture built in steps is sent
   // once; the same picture again (a prompt's poll loop) is not sent again.
-  if (mode_ == DisplayMode::kGraphics && picture.pixels == picture_.pixels) return;
+  if (mode_ == DisplayMode::kGraphics && picture.pixels == picture_.pixels &&
+      picture.text_runs == picture_.text_runs) {
+    return;
+  }
   mode_ = DisplayMode::kGraphics;
   picture_ = picture;
   picture_pending_ = true;
@@ -343,7 +424,7 @@ MouseReport TerminalPresenter::ToDriverCoordinates(int col, int row, int buttons
     report.y = std::clamp((row - 1) * 8, 0, kScreenRows * 8 - 1);
     return report;
   }
-  if (sixel_) {
+  if (picture_kind_ == PictureKind::kSixel) {
     // The picture starts at the top left in the terminal's own pixels.
     winsize size{};
     int cell_w = 10, cell_h = 20;
@@ -353,9 +434,9 @@ MouseReport TerminalPresenter::ToDriverCoordinates(int col, int row, int buttons
     }
     report.x = (col - 1) * cell_w;
     report.y = (row - 1) * cell_h * kGraphicsHeight / kSquarePixelHeight;
-  } else if (blocks_.cols > 0 && blocks_.rows > 0) {
-    report.x = (col - 1 - blocks_.left_col) * kGraphicsWidth / blocks_.cols;
-    report.y = (row - 1 - blocks_.top_row) * kGraphicsHeight / blocks_.rows;
+  } else if (cells_.cols > 0 && cells_.rows > 0) {
+    report.x = (col - 1 - cells_.left_col) * kGraphicsWidth / cells_.cols;
+    report.y = (row - 1 - cells_.top_row) * kGraphicsHeight / cells_.rows;
   }
   report.x = std::clamp(report.x, 0, kGraphicsWidth - 1);
   report.y = std::clamp(report.y, 0, kGraphicsHeight - 1);
@@ -373,6 +454,8 @@ void TerminalPresenter::Take(const TerminalEvent& event) {
     case TerminalEvent::Kind::kDeviceAttributes:
       attributes_answered_ = true;  // asked for only at start
       break;
+    case TerminalEvent::Kind::kApplicationString:
+      break;  // answers are read from answer_
   }
 }
 
@@ -465,7 +548,8 @@ void TerminalPresenter::Sleep(int ms) {
 
 }  // namespace
 
-std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error) {
+std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error,
+                                                        PictureChoice pictures) {
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     error = "standard input and output are not a terminal";
     return nullptr;
@@ -477,8 +561,11 @@ std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error) {
   }
   // Unicode output needs a UTF-8 locale; a terminal that is not UTF-8 today
   // is rare, so C.UTF-8 stands in for any other.
+  // The locale as found still decides how pictures are drawn: Braille only
+  // where the terminal was set up for UTF-8.
   std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const bool utf8_locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!utf8_locale) std::setlocale(LC_CTYPE, "C.UTF-8");
   InstallSessionSignals();  // before curses, so that curses leaves the signals alone
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -494,7 +581,7 @@ std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error) {
     error = "the terminal type (TERM) is not known";
     return nullptr;
   }
-  auto presenter = std::make_unique<TerminalPresenter>(screen, original);
+  auto presenter = std::make_unique<TerminalPresenter>(screen, original, pictures, utf8_locale);
   presenter->Start();
   return presenter;
 }

@@ -2,7 +2,7 @@
 # SIGTERM, SIGHUP and Ctrl-C close the session in a real terminal: before the work on
 # an unknown begins nothing is written; at work on an unknown user.txt is
 # saved as the quit item saves it (no goodbye). Both end with exit code 0 and
-# the terminal given back. Along the way: the welcome picture as half blocks
+# the terminal given back. Along the way: the welcome picture in Braille dots
 # in colour, and the box characters of the name field.
 # The program directory is the small one of tests/session/tmux_fixture.sh.
 # Usage: terminal_closed_session_test.sh PATH/TO/vantolis PATH/TO/namekey
@@ -21,7 +21,7 @@ e2e_start 80 25 tmux-256color
 
 # 1. SIGTERM at the name prompt: nothing written.
 e2e_run "cd '$dir' && clear && bash run.sh"
-e2e_wait_for "▀▀▀▀▀▀▀▀▀▀"
+e2e_wait_for "⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀"
 e2e_tmux capture-pane -p -e -t "$E2E_SESSION" | grep -q $'\e\\[96m\\|\e\\[106m' ||
   e2e_fail "no light cyan in the welcome picture"
 e2e_keys Enter
@@ -35,7 +35,7 @@ e2e_wait_for "e2e-exit=0"
 
 # 2. SIGHUP on the menu line, at work on unknown 5: the progress is saved.
 e2e_run "clear && bash run.sh"
-e2e_wait_for "▀▀▀▀▀▀▀▀▀▀"
+e2e_wait_for "⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀"
 e2e_keys Enter
 e2e_wait_for "What is your given name?"
 e2e_type "Anne"
@@ -53,7 +53,7 @@ line() { sed -n "$2p" "$dir/$1" | tr -d '\r'; }
 
 # 3. A student's Ctrl-C at work on the unknown: saved as SIGTERM saves.
 e2e_run "clear && bash run.sh"
-e2e_wait_for "▀▀▀▀▀▀▀▀▀▀"
+e2e_wait_for "⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀"
 e2e_keys Enter
 e2e_wait_for "You have unknown number 5, a colourless liquid."
 before=$(md5sum <"$dir/user.txt")

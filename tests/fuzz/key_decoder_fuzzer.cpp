@@ -29,6 +29,9 @@ void CheckEvent(const vantolis::TerminalEvent& e) {
     case Kind::kDeviceAttributes:
       Check(e.attributes.size() <= 16);
       break;
+    case Kind::kApplicationString:
+      Check(e.text.size() <= vantolis::TerminalInputDecoder::kMaxString);
+      break;
   }
 }
 

@@ -29,6 +29,9 @@ std::string Describe(const std::vector<TerminalEvent>& events) {
         text += ")";
         break;
       }
+      case TerminalEvent::Kind::kApplicationString:
+        text += "apc(" + e.text + ")";
+        break;
     }
   }
   return text;

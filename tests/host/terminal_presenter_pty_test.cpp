@@ -1,6 +1,7 @@
 // The terminal presenter in a real pseudo-terminal, with this test as the
-// terminal: it answers the device-attributes query as a sixel terminal, as
-// one without sixel, or not at all, and reads what the presenter draws.
+// terminal: it answers the queries as a terminal that speaks the graphics
+// protocol, as a sixel terminal, as one without either, or not at all, and
+// reads what the presenter draws.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -20,12 +21,14 @@
 namespace vantolis {
 namespace {
 
-enum class Answer { kSixel, kNoSixel, kSilent };
+enum class Answer { kGraphics, kSixel, kNoSixel, kSilent };
 
 // The child's part: a picture, then the text screen with the key it got;
 // its exit status is the scan code (or character) of the first key.
-[[noreturn]] void Child() {
+[[noreturn]] void Child(const char* locale) {
   ::setenv("TERM", "xterm-256color", 1);
+  ::setenv("LC_ALL", locale, 1);
+  ::unsetenv("TMUX");
   std::string error;
   auto presenter = OpenTerminalPresenter(error);
   if (!presenter) _exit(200);
@@ -54,18 +57,28 @@ enum class Answer { kSixel, kNoSixel, kSilent };
   _exit(key ? (key->ch != 0 ? key->ch : key->scan) : 201);
 }
 
+// Where the first Braille pattern (U+2800..U+28FF in UTF-8) lies in `bytes`.
+std::size_t FindBraille(std::string_view bytes) {
+  for (std::size_t i = 0; i + 2 < bytes.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    if (lead == 0xE2 && second >= 0xA0 && second <= 0xA3) return i;
+  }
+  return std::string_view::npos;
+}
+
 struct PtyRun {
   std::string output;
   int status = -1;
 };
 
-PtyRun RunInPty(Answer answer, const std::string& key) {
+PtyRun RunInPty(Answer answer, const std::string& key, const char* locale = "C.UTF-8") {
   int master = -1;
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 100;
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  if (pid == 0) Child();
+  if (pid == 0) Child(locale);
   PtyRun run;
   if (pid < 0) return run;
   bool answered = false, key_sent = false;
@@ -82,14 +95,22 @@ PtyRun RunInPty(Answer answer, const std::string& key) {
       if (n <= 0) break;  // the child ended and closed the terminal
       run.output.append(buffer, static_cast<std::size_t>(n));
     }
-    if (!answered && run.output.find("\x1b[c") != std::string::npos) {
+    const std::size_t asked = run.output.find("\x1b[c");
+    if (!answered && asked != std::string::npos) {
       answered = true;
-      const char* reply = answer == Answer::kSixel ? "\x1b[?62;4;22c" : "\x1b[?1;2c";
+      const char* reply = answer == Answer::kSixel      ? "\x1b[?62;4;22c"
+                          : answer == Answer::kGraphics ? "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c"
+                                                        : "\x1b[?1;2c";
       if (answer != Answer::kSilent) (void)!::write(master, reply, std::strlen(reply));
     }
-    // The key once the picture is out: the sixel end, or the last half block.
-    const bool drawn = run.output.find("\x1b\\") != std::string::npos ||
-                       run.output.find("\xE2\x96\x80") != std::string::npos;
+    // The key once the picture is out: a string's end (sixel, the graphics
+    // protocol), a half block or a full Braille cell after the queries.
+    const std::string_view after = asked == std::string::npos
+                                       ? std::string_view()
+                                       : std::string_view(run.output).substr(asked);
+    const bool drawn = after.find("\x1b\\") != std::string::npos ||
+                       after.find("\xE2\x96\x80") != std::string::npos ||
+                       FindBraille(after) != std::string::npos;
     if (answered && drawn && !key_sent) {
       ::usleep(100 * 1000);
       key_sent = true;
@@ -113,13 +134,35 @@ TEST(TerminalPresenterInAPty, ASixelTerminalGetsSixelGraphics) {
   EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
 }
 
-TEST(TerminalPresenterInAPty, OtherTerminalsGetHalfBlocks) {
-  for (const Answer answer : {Answer::kNoSixel, Answer::kSilent}) {
-    SCOPED_TRACE(answer == Answer::kNoSixel ? "no sixel" : "no answer");
-    const PtyRun run = RunInPty(answer, "\xc3\xa9");  // é
+TEST(TerminalPresenterInAPty, TheGraphicsProtocolWhereItIsAnswered) {
+  const PtyRun run = RunInPty(Answer::kGraphics, "x");
+  EXPECT_EQ(run.status, 'x');
+  const auto picture = run.output.find("\x1b_Ga=T,f=100,");
+  ASSERT_NE(picture, std::string::npos);
+  EXPECT_NE(run.output.find("\x1b_Ga=d", picture), std::string::npos) << "removed for the text";
+  EXPECT_EQ(FindBraille(run.output), std::string::npos) << "Braille as well";
+  EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
+}
+
+TEST(TerminalPresenterInAPty, OtherTerminalsGetBrailleOrHalfBlocksWithoutUtf8) {
+  const struct {
+    const char* name;
+    Answer answer;
+    const char* locale;
+    bool braille;
+  } cases[] = {
+      {"no sixel", Answer::kNoSixel, "C.UTF-8", true},
+      {"no answer", Answer::kSilent, "C.UTF-8", true},
+      {"not UTF-8", Answer::kNoSixel, "C", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PtyRun run = RunInPty(c.answer, "\xc3\xa9", c.locale);  // é
     EXPECT_EQ(run.status, 130);
     EXPECT_EQ(run.output.find("\x1bP"), std::string::npos);
-    EXPECT_NE(run.output.find("\xE2\x96\x80"), std::string::npos);
+    EXPECT_EQ(run.output.find("\x1b_Ga=T"), std::string::npos);
+    EXPECT_EQ(FindBraille(run.output) != std::string::npos, c.braille);
+    EXPECT_EQ(run.output.find("\xE2\x96\x80") != std::string::npos, !c.braille) << "half blocks";
     EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
   }
 }

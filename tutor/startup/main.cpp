@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   const std::string program_dir = ExecutableDirectory();
   const HostConfig config = LoadHostConfig(program_dir);
   std::string error;
-  auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error);
+  auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error,
+                                 "Vantolis", config.pictures);
   if (!presenter) {
     std::cerr << "vantolis: " << SafeForTerminal(error, LocaleCharset()) << '\n';
     return 1;

@@ -1,0 +1,267 @@
+#include "host/cell_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "host/cp437.h"
+
+namespace vantolis {
+namespace {
+
+// A pixel left out of the cells' colours: part of a text written as text.
+constexpr std::uint8_t kTextPixel = 16;
+
+// The picture's pixels with the texts' own pixels marked kTextPixel.
+std::vector<std::uint8_t> PixelsWithoutText(const IndexedImage& picture, const TextRuns& runs) {
+  std::vector<std::uint8_t> pixels(picture.pixels.begin(), picture.pixels.end());
+  for (const TextRun& run : runs) {
+    const int x0 = std::max(0, run.left), x1 = std::min(kGraphicsWidth, run.left + run.width);
+    const int y0 = std::max(0, run.top), y1 = std::min(kGraphicsHeight, run.top + run.height);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        std::uint8_t& p = pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x];
+        if (p == run.colour) p = kTextPixel;
+      }
+    }
+  }
+  return pixels;
+}
+
+struct Span {
+  int begin;
+  int end;  // one past
+};
+
+// The pixels of part `index` of `parts` equal parts across `length` pixels;
+// never empty.
+Span Part(int index, int parts, int length) {
+  const int begin = index * length / parts;
+  return {begin, std::max(begin + 1, (index + 1) * length / parts)};
+}
+
+using Counts = std::array<int, 17>;
+
+void Count(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, Counts& counts) {
+  for (int y = ys.begin; y < ys.end; ++y) {
+    for (int x = xs.begin; x < xs.end; ++x) {
+      ++counts[pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x]];
+    }
+  }
+}
+
+// The commonest colour (0..15) other than `except`; `fallback` when none.
+std::uint8_t Commonest(Counts counts, int except, std::uint8_t fallback) {
+  counts[kTextPixel] = 0;
+  if (except >= 0) counts[static_cast<std::size_t>(except)] = 0;
+  const auto best = std::max_element(counts.begin(), counts.end());
+  return *best == 0 ? fallback : static_cast<std::uint8_t>(best - counts.begin());
+}
+
+bool AnyBut(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, std::uint8_t background) {
+  for (int y = ys.begin; y < ys.end; ++y) {
+    for (int x = xs.begin; x < xs.end; ++x) {
+      const std::uint8_t p = pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x];
+      if (p != background && p != kTextPixel) return true;
+    }
+  }
+  return false;
+}
+
+PictureCell BrailleCell(const std::vector<std::uint8_t>& pixels, int col, int row,
+                        const CellPicture& layout) {
+  Counts counts{};
+  const Span xs = Part(col, layout.cols, kGraphicsWidth);
+  const Span ys = Part(row, layout.rows, kGraphicsHeight);
+  Count(pixels, xs, ys, counts);
+  PictureCell cell;
+  cell.bg = Commonest(counts, -1, 0);
+  cell.fg = Commonest(counts, cell.bg, cell.bg);
+  std::uint8_t dots = 0;
+  for (int dy = 0; dy < 4; ++dy) {
+    for (int dx = 0; dx < 2; ++dx) {
+      const Span dot_xs = Part(col * 2 + dx, layout.cols * 2, kGraphicsWidth);
+      const Span dot_ys = Part(row * 4 + dy, layout.rows * 4, kGraphicsHeight);
+      if (AnyBut(pixels, dot_xs, dot_ys, cell.bg))
+        dots |= static_cast<std::uint8_t>(1 << (dy * 2 + dx));
+    }
+  }
+  cell.glyph = dots == 0 ? U' ' : BraillePattern(dots);
+  return cell;
+}
+
+PictureCell HalfBlockCell(const std::vector<std::uint8_t>& pixels, int col, int row,
+                          const CellPicture& layout) {
+  Counts counts{};
+  const Span xs = Part(col, layout.cols, kGraphicsWidth);
+  Count(pixels, xs, Part(row, layout.rows, kGraphicsHeight), counts);
+  const std::uint8_t background = Commonest(counts, -1, 0);
+  std::array<std::uint8_t, 2> halves{};
+  for (int half = 0; half < 2; ++half) {
+    Counts half_counts{};
+    Count(pixels, xs, Part(row * 2 + half, layout.rows * 2, kGraphicsHeight), half_counts);
+    halves[half] = Commonest(half_counts, background, background);
+  }
+  PictureCell cell;
+  cell.fg = halves[0];
+  cell.bg = halves[1];
+  cell.glyph = halves[0] == halves[1] ? U' ' : U'\u2580';
+  return cell;
+}
+
+// One line of text to place: its characters and colours, and where it wants
+// to start.
+struct Placement {
+  int row = 0;
+  int start = 0;
+  std::string text;
+  std::vector<std::uint8_t> colours;
+};
+
+int RowOf(double y, const CellPicture& cells) {
+  return std::clamp(static_cast<int>(std::floor(y * cells.rows / kGraphicsHeight)), 0,
+                    cells.rows - 1);
+}
+
+// The start column that centres `length` characters on pixels [left, right).
+int CentredStart(double left, double right, int length, const CellPicture& cells) {
+  const double middle = (left + right) / 2.0 * cells.cols / kGraphicsWidth;
+  return static_cast<int>(std::lround(middle - length / 2.0));
+}
+
+bool Joins(const TextRun& before, const TextRun& run) {
+  return !before.vertical && !run.vertical && run.top == before.top &&
+         run.height == before.height && run.left == before.left + before.width;
+}
+
+std::vector<Placement> Placements(const TextRuns& runs, const CellPicture& cells) {
+  std::vector<Placement> out;
+  std::size_t i = 0;
+  while (i < runs.size()) {
+    const TextRun& first = runs[i];
+    if (first.vertical) {
+      // Reading upwards: character k lies k steps above the box's bottom.
+      const int length = static_cast<int>(first.text.size());
+      const double step = length > 0 ? static_cast<double>(first.height) / length : 0;
+      for (int k = 0; k < length;) {
+        if (first.text[static_cast<std::size_t>(k)] == ' ') {
+          ++k;
+          continue;
+        }
+        int end = k;
+        while (end < length && first.text[static_cast<std::size_t>(end)] != ' ') ++end;
+        Placement word;
+        word.text =
+            first.text.substr(static_cast<std::size_t>(k), static_cast<std::size_t>(end - k));
+        word.colours.assign(word.text.size(), first.colour);
+        word.row = RowOf(first.top + first.height - (k + end) / 2.0 * step, cells);
+        word.start = CentredStart(first.left, first.left + first.width,
+                                  static_cast<int>(word.text.size()), cells);
+        out.push_back(std::move(word));
+        k = end;
+      }
+      ++i;
+      continue;
+    }
+    Placement line;
+    int right = first.left;
+    std::size_t j = i;
+    do {
+      line.text += runs[j].text;
+      line.colours.insert(line.colours.end(), runs[j].text.size(), runs[j].colour);
+      right = runs[j].left + runs[j].width;
+      ++j;
+    } while (j < runs.size() && Joins(runs[j - 1], runs[j]));
+    line.row = RowOf(first.top + first.height / 2.0, cells);
+    line.start = CentredStart(first.left, right, static_cast<int>(line.text.size()), cells);
+    out.push_back(std::move(line));
+    i = j;
+  }
+  return out;
+}
+
+bool Free(const std::vector<bool>& taken, int row, int start, int length, int cols) {
+  for (int c = start; c < start + length; ++c) {
+    if (taken[static_cast<std::size_t>(row) * cols + c]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+char32_t BraillePattern(std::uint8_t dots) {
+  // Unicode numbers the dots down the left column, then the right, with the
+  // bottom row last: dots 1 2 3 7 on the left, 4 5 6 8 on the right.
+  static constexpr std::array<std::uint8_t, 8> kBit = {0x01, 0x08, 0x02, 0x10,
+                                                       0x04, 0x20, 0x40, 0x80};
+  char32_t pattern = 0x2800;
+  for (std::size_t i = 0; i < kBit.size(); ++i) {
+    if ((dots & (1U << i)) != 0) pattern |= kBit[i];
+  }
+  return pattern;
+}
+
+CellPicture FitCells(int terminal_cols, int terminal_rows) {
+  CellPicture out;
+  if (terminal_cols < 1 || terminal_rows < 1) return out;
+  // The larger of the two sizes that keep the shape: by width or by height.
+  const int by_width_rows = terminal_cols * 25 / 80;
+  if (by_width_rows <= terminal_rows) {
+    out.cols = terminal_cols;
+    out.rows = std::max(1, by_width_rows);
+  } else {
+    out.rows = terminal_rows;
+    out.cols = std::max(1, std::min(terminal_cols, terminal_rows * 80 / 25));
+  }
+  out.left_col = (terminal_cols - out.cols) / 2;
+  out.top_row = (terminal_rows - out.rows) / 2;
+  return out;
+}
+
+CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs, CellStyle style,
+                    int terminal_cols, int terminal_rows) {
+  CellPicture out = FitCells(terminal_cols, terminal_rows);
+  const std::vector<std::uint8_t> pixels = PixelsWithoutText(picture, runs);
+  out.cells.resize(static_cast<std::size_t>(out.cols) * out.rows);
+  for (int row = 0; row < out.rows; ++row) {
+    for (int col = 0; col < out.cols; ++col) {
+      out.cells[static_cast<std::size_t>(row) * out.cols + col] =
+          style == CellStyle::kBraille ? BrailleCell(pixels, col, row, out)
+                                       : HalfBlockCell(pixels, col, row, out);
+    }
+  }
+  PlaceTextRuns(runs, out);
+  return out;
+}
+
+void PlaceTextRuns(const TextRuns& runs, CellPicture& cells) {
+  if (cells.cols < 1 || cells.rows < 1) return;
+  std::vector<bool> taken(static_cast<std::size_t>(cells.cols) * cells.rows, false);
+  for (Placement& p : Placements(runs, cells)) {
+    const int length = std::min(static_cast<int>(p.text.size()), cells.cols);
+    if (length == 0) continue;
+    const int wanted = std::clamp(p.start, 0, cells.cols - length);
+    int start = wanted;
+    for (int d = 0; d < cells.cols; ++d) {
+      if (wanted + d + length <= cells.cols && Free(taken, p.row, wanted + d, length, cells.cols)) {
+        start = wanted + d;
+        break;
+      }
+      if (wanted - d >= 0 && Free(taken, p.row, wanted - d, length, cells.cols)) {
+        start = wanted - d;
+        break;
+      }
+    }
+    for (int k = 0; k < length; ++k) {
+      const std::size_t at = static_cast<std::size_t>(p.row) * cells.cols + start + k;
+      PictureCell& cell = cells.cells[at];
+      cell.glyph = Cp437ToUnicode(static_cast<std::uint8_t>(p.text[static_cast<std::size_t>(k)]));
+      cell.fg = p.colours[static_cast<std::size_t>(k)];
+      cell.text = true;
+      taken[at] = true;
+    }
+  }
+}
+
+}  // namespace vantolis
