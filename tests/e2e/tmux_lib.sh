@@ -46,8 +46,10 @@ e2e_fail() {
 e2e_start() {
   local cols=$1 rows=$2 term=$3
   command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
+  # HISTFILE is empty: a shell that the cleanup's kill-server ends writes no
+  # .bash_history into E2E_DIR while the directory is being removed.
   e2e_tmux new-session -d -s "$E2E_SESSION" -x "$cols" -y "$rows" \
-    "env -i HOME=\"$E2E_DIR\" PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=$term PS1='$ ' bash --norc --noprofile"
+    "env -i HOME=\"$E2E_DIR\" HISTFILE= PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=$term PS1='$ ' bash --norc --noprofile"
   e2e_tmux set-option -t "$E2E_SESSION" status off >/dev/null
   e2e_tmux set-option -s escape-time 0 >/dev/null
   e2e_resize "$cols" "$rows"
