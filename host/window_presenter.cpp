@@ -1,6 +1,9 @@
-#include "host/window_presenter.h"
-
+// The window presenter (SDL2), built as the window module: the program loads
+// it only when it opens a window (host/window_module.h).
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,12 +12,13 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "host/cp437.h"
 #include "host/fonts/cp437_font_8x14.h"
 #include "host/pointer_queue.h"
-#include "host/terminal_signals.h"
+#include "host/window_module.h"
 
 namespace vantolis {
 namespace {
@@ -25,12 +29,78 @@ constexpr int kCellWidth_px = 8;
 constexpr int kCellHeight_px = 14;
 constexpr int kInitialWidth_px = 960;  // 1.5 times the 640 x 480 of a 4:3 screen
 constexpr int kInitialHeight_px = 720;
-// A wait for events is cut into slices this long, so that SIGTERM and SIGHUP
-// are seen soon (a signal does not wake SDL's wait).
-constexpr int kWaitSlice_ms = 200;
 constexpr std::size_t kMaxQueuedKeys = 1024;
 constexpr int kAudioRate_hz = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
+
+// The program's signal handling, given when the module is opened.
+const WindowModuleHost* g_host = nullptr;
+
+// A signal does not wake SDL's wait for events: this thread watches the
+// session's signal pipe and posts an event for each signal, so that the
+// window waits for nothing but events and still sees SIGTERM at once.
+class SignalWaker {
+ public:
+  SignalWaker() {
+    if (::pipe2(stop_, O_CLOEXEC) != 0) return;
+    event_ = SDL_RegisterEvents(1);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~SignalWaker() {
+    if (!thread_.joinable()) return;
+    const char byte = 0;
+    while (::write(stop_[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+    thread_.join();
+    ::close(stop_[0]);
+    ::close(stop_[1]);
+  }
+  SignalWaker(const SignalWaker&) = delete;
+  SignalWaker& operator=(const SignalWaker&) = delete;
+
+ private:
+  void Run() const {
+    for (;;) {
+      pollfd fds[2] = {{g_host->signal_wake_fd(), POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (fds[1].revents != 0) return;
+      if (fds[0].revents != 0) {
+        g_host->drain_signal_wake();
+        SDL_Event wake{};
+        wake.type = event_;
+        SDL_PushEvent(&wake);
+      }
+    }
+  }
+
+  int stop_[2] = {-1, -1};
+  std::uint32_t event_ = 0;
+  std::thread thread_;
+};
+
+// Sound libraries report a machine without a sound device on standard error,
+// which is the student's terminal: it is pointed at /dev/null meanwhile.
+class StderrSilenced {
+ public:
+  StderrSilenced() : saved_(::fcntl(2, F_DUPFD_CLOEXEC, 3)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~StderrSilenced() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+  StderrSilenced(const StderrSilenced&) = delete;
+  StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+ private:
+  int saved_;
+};
 
 std::uint32_t Argb(int colour) {
   return 0xFF000000U | kEgaPalette[static_cast<std::size_t>(colour & 0x0F)];
@@ -110,6 +180,7 @@ class WindowPresenter final : public ConsolePresenter {
 
  private:
   void Show();
+  void OpenAudio();
   [[nodiscard]] SDL_Rect PictureRect() const;
   // Handles events for at most `wait_ms` (-1: until one comes); answers
   // whether any input came.
@@ -123,7 +194,9 @@ class WindowPresenter final : public ConsolePresenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
+  bool audio_tried_ = false;  // sound is opened at the first tone
   Speaker speaker_;
+  std::unique_ptr<SignalWaker> waker_;
   std::vector<std::uint32_t> frame_;
   DisplayMode mode_ = DisplayMode::kText;
   TextScreen shown_text_{};       // what frame_ holds in text mode
@@ -136,6 +209,7 @@ class WindowPresenter final : public ConsolePresenter {
 };
 
 WindowPresenter::~WindowPresenter() {
+  waker_.reset();
   if (audio_ != 0) SDL_CloseAudioDevice(audio_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -146,7 +220,12 @@ WindowPresenter::~WindowPresenter() {
 bool WindowPresenter::Open(std::string& error, std::string_view title) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the session's own handlers stay
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  InstallSessionSignals();
+  // A 640 x 350 picture needs no GPU: the software renderer draws into the
+  // window's own surface, where a GL context would bring up a whole driver
+  // (under a software display, Mesa's llvmpipe and its LLVM).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  g_host->install_session_signals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return false;
@@ -172,20 +251,24 @@ bool WindowPresenter::Open(std::string& error, std::string_view title) {
   }
   SDL_SetWindowMinimumSize(window_, kGraphicsWidth / 2, kGraphicsHeight / 2);
   SDL_StartTextInput();
-
-  // The speaker; a machine without sound just stays silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{};
-    want.freq = kAudioRate_hz;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = Speaker::Fill;
-    want.userdata = &speaker_;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  }
+  waker_ = std::make_unique<SignalWaker>();
   Show();
   return true;
+}
+
+void WindowPresenter::OpenAudio() {
+  // The speaker; a machine without sound just stays silent, and quietly.
+  audio_tried_ = true;
+  const StderrSilenced quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate_hz;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = Speaker::Fill;
+  want.userdata = &speaker_;
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
 }
 
 SDL_Rect WindowPresenter::PictureRect() const {
@@ -398,27 +481,28 @@ bool WindowPresenter::Pump(int wait_ms) {
   SDL_Event event;
   const auto start = Clock::now();
   for (;;) {
-    if (CloseSignalled()) closed_ = true;
+    if (g_host->close_signalled()) closed_ = true;
     if (closed_) return came;
-    int left = kWaitSlice_ms;
+    int left = -1;  // no limit: only an event (or a signal's event) wakes the wait
     if (wait_ms >= 0) {
       const auto spent =
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-      left = std::clamp(wait_ms - static_cast<int>(spent), 0, kWaitSlice_ms);
+      left = std::max(0, wait_ms - static_cast<int>(spent));
     }
     const bool got =
-        left > 0 ? SDL_WaitEventTimeout(&event, left) != 0 : SDL_PollEvent(&event) != 0;
+        left != 0 ? SDL_WaitEventTimeout(&event, left) != 0 : SDL_PollEvent(&event) != 0;
     if (got) {
       came = Handle(event) || came;
       while (SDL_PollEvent(&event) != 0) came = Handle(event) || came;
     }
+    if (g_host->close_signalled()) closed_ = true;
     if (came || closed_) return came;
-    if (wait_ms >= 0 && left == 0) return false;
+    if (left == 0) return false;
   }
 }
 
 bool WindowPresenter::WaitForInput(int timeout_ms) {
-  if (closed_ || CloseSignalled()) throw SessionClosed();
+  if (closed_ || g_host->close_signalled()) throw SessionClosed();
   if (pointer_.Apply()) return !keys_.empty();  // a report held back is input enough
   Pump(keys_.empty() ? timeout_ms : 0);
   pointer_.Apply();
@@ -451,6 +535,7 @@ void WindowPresenter::PlaceMouse(int x, int y) {
 }
 
 void WindowPresenter::StartTone(int hz) {
+  if (!audio_tried_) OpenAudio();
   speaker_.hz = hz;
   if (audio_ != 0) SDL_PauseAudioDevice(audio_, 0);
 }
@@ -468,19 +553,20 @@ void WindowPresenter::Sleep(int ms) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0 || closed_) return;
+    if (g_host->close_signalled()) closed_ = true;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long>(left, kWaitSlice_ms))) != 0) {
-      Handle(event);
-    }
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
   }
 }
 
 }  // namespace
 
-std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error, std::string_view title) {
-  auto presenter = std::make_unique<WindowPresenter>();
-  if (!presenter->Open(error, title)) return nullptr;
-  return presenter;
-}
-
 }  // namespace vantolis
+
+extern "C" __attribute__((visibility("default"))) vantolis::ConsolePresenter* vantolis_open_window(
+    const vantolis::WindowModuleHost& host, const char* title, std::string& error) {
+  vantolis::g_host = &host;
+  auto presenter = std::make_unique<vantolis::WindowPresenter>();
+  if (!presenter->Open(error, title)) return nullptr;
+  return presenter.release();
+}

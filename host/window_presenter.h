@@ -12,9 +12,12 @@
 
 namespace vantolis {
 
-// Opens the window, titled `title`. Gives nothing, with the reason in
-// `error`, when no display can be opened.
+// Opens the window, titled `title`, through the window module (host/
+// window_module.h) at `module_path`, by default the one beside the program.
+// Gives nothing, with the reason in `error`, when the module cannot be
+// loaded or no display can be opened.
 std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error,
-                                                      std::string_view title = "Vantolis");
+                                                      std::string_view title = "Vantolis",
+                                                      const std::string& module_path = {});
 
 }  // namespace vantolis

@@ -15,6 +15,9 @@ inline constexpr std::string_view kAssignerProgramName = "kaldore";
 // The host's own settings (drive letters, printers, display); copied only
 // when the tutor's directory has none yet, so a machine's settings are kept.
 inline constexpr std::string_view kHostSettingsName = "host.ini";
+// The tutor's window module (loaded from beside the tutor); copied when the
+// master disk has it, else the tutor works in the terminal alone.
+inline constexpr std::string_view kWindowModuleFileName = "vantolis-window.so";
 // The unknown data files, by their pattern.
 inline constexpr std::string_view kUnknownDataPattern = "unk??.txt";
 

@@ -173,6 +173,10 @@ bool CopyFiles(SetupRun& run, const std::string& floppy, const std::string& dire
   for (const std::string_view name : kSingleFilesToCopy) {
     if (!AnnounceAndCopy(run, floppy, name, directory)) return false;
   }
+  if (run.disks.CanOpenForReading(floppy + std::string(kWindowModuleFileName)) &&
+      !AnnounceAndCopy(run, floppy, kWindowModuleFileName, directory)) {
+    return false;
+  }
   if (run.disks.CanOpenForReading(floppy + std::string(kHostSettingsName)) &&
       !run.disks.CanOpenForReading(PathIn(directory, kHostSettingsName)) &&
       !AnnounceAndCopy(run, floppy, kHostSettingsName, directory)) {

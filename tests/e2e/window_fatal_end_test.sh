@@ -14,6 +14,7 @@ shot=$3
 
 mkdir "$X_DIR/program"
 cp "$program" "$X_DIR/program/vantolis"
+cp "$(dirname "$program")/vantolis-window.so" "$X_DIR/program/"  # the window module lies beside it
 x_start
 
 x_launch "$X_DIR/program" ./vantolis --window
