@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 
+#include "common/word_wrap.h"
 #include "host/cell_picture.h"
 #include "host/cp437.h"
 #include "host/key_decoder.h"
@@ -280,10 +281,14 @@ void TerminalPresenter::DrawText(bool everything) {
 
 void TerminalPresenter::DrawTooSmall() {
   erase();
-  char line[160];
-  std::snprintf(line, sizeof line, "Please make this terminal at least %d x %d (it is %d x %d).",
-                kScreenColumns, kScreenRows, COLS, LINES);
-  mvaddnstr(0, 0, line, std::max(0, COLS - 1));
+  char request[160];
+  std::snprintf(request, sizeof request,
+                "Please make this terminal at least %d x %d (it is %d x %d).", kScreenColumns,
+                kScreenRows, COLS, LINES);
+  const std::vector<std::string> lines = WrapAtBlanks(request, std::max(1, COLS - 1));
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
+    mvaddstr(row, 0, lines[static_cast<std::size_t>(row)].c_str());
+  }
   refresh();
   SetCursorShape(CursorShape::kHidden);
   text_valid_ = false;
@@ -508,17 +513,20 @@ bool TerminalPresenter::WaitForInput(int timeout_ms) {
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
       left = std::max(0, timeout_ms - static_cast<int>(spent));
     }
-    const bool came = ReadInput(!keys_.empty() ? 0 : left);
+    // While the terminal is too small the screen is not shown, so keys wait
+    // for it to be back rather than act on a screen nobody sees.
+    const bool shown = LargeEnough();
+    const bool came = ReadInput(!keys_.empty() && shown ? 0 : left);
     pointer_.Apply();
     if (closed_) throw SessionClosed();
-    if (!keys_.empty() || came) break;
+    if (LargeEnough() && (!keys_.empty() || came)) break;
     if (left == 0 && !decoder_.HasPending()) break;
   }
-  return !keys_.empty();
+  return !keys_.empty() && LargeEnough();
 }
 
 std::optional<KeyPress> TerminalPresenter::TakeKey() {
-  if (keys_.empty()) return std::nullopt;
+  if (keys_.empty() || !LargeEnough()) return std::nullopt;
   const KeyPress key = keys_.front();
   keys_.pop_front();
   return key;
