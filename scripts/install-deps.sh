@@ -8,6 +8,7 @@ packages=(
   libtoml11-dev libeigen3-dev librdkit-dev libboost-dev hershey-fonts-data console-data zlib1g-dev
   tmux xvfb xdotool imagemagick
   dpkg-dev file desktop-file-utils mtools
+  chromium fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,58 @@
+#include "kaldore/program_dir.h"
+
+#include <filesystem>
+
+#include "common/line_reader.h"
+#include "tutor/startup/catalogue.h"
+
+namespace kaldore {
+
+int GroupOf(int unknown) {
+  return unknown < 30 ? 1 : unknown < 60 ? 2 : 3;
+}
+
+ProgramDirLoad LoadProgramDir(std::string dir) {
+  if (dir.empty()) dir = "./";
+  if (dir.back() != '/') dir.push_back('/');
+  const auto ini = vantolis::ReadFileBytes(dir + "vantolis.ini");
+  if (!ini) return {std::nullopt, "vantolis.ini is not in " + dir};
+  ProgramDir program;
+  program.dir = dir;
+  program.settings.ProgramDir = dir;
+  vantolis::ParseSettingsLines(program.settings, *ini);
+  for (int u = 1; u <= 99; ++u) {
+    const std::string name = std::string("unk") + static_cast<char>('0' + u / 10) +
+                             static_cast<char>('0' + u % 10) + ".txt";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dir + name, error)) program.available.push_back(u);
+  }
+  return {std::move(program), {}};
+}
+
+std::array<std::vector<int>, 3> GroupPools(const ProgramDir& program) {
+  const vantolis::Settings& s = program.settings;
+  const std::array<int, 3> last = {s.Group1LastUnknown, s.Group2LastUnknown, s.Group3LastUnknown};
+  std::array<std::vector<int>, 3> pools;
+  for (const int u : program.available) {
+    const int g = GroupOf(u);
+    if (u <= last[static_cast<std::size_t>(g - 1)])
+      pools[static_cast<std::size_t>(g - 1)].push_back(u);
+  }
+  return pools;
+}
+
+std::array<std::string, 100> ItemTitles(const std::string& dir) {
+  std::array<std::string, 100> titles;
+  vantolis::Catalogue catalogue;
+  if (const auto bytes = vantolis::ReadFileBytes(dir + "titles.txt")) {
+    vantolis::ParseTitles(catalogue, *bytes);
+  }
+  for (int i = 1; i <= 99; ++i) {
+    std::string title = catalogue.ItemTitle[i].str();
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    titles[static_cast<std::size_t>(i)] = title.empty() ? "item " + std::to_string(i) : title;
+  }
+  return titles;
+}
+
+}  // namespace kaldore
