@@ -213,7 +213,9 @@ int RunKaldore(const std::vector<std::string>& args, const Environment& env, std
     return 0;
   }
   if (args[0] == "--version") {
-    out << "kaldore " << VANTOLIS_VERSION << '\n';
+    out << "kaldore " << VANTOLIS_VERSION
+        << "\nReleased under the GNU General Public License, version 2 or later.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
     return 0;
   }
   Arguments rest(args, 1);
