@@ -56,38 +56,48 @@ void Report(std::ostream& err, const Fault& fault) {
   err << ": " << fault.what << '\n';
 }
 
-// Makes the directory and its missing parents; those made inside a student's
-// home are handed to the student, so their tutor can save there.
-bool MakeStudentDir(const StudentDir& dir, std::string& error) {
-  std::vector<fs::path> made;
-  for (fs::path p = fs::path(dir.path); !p.empty() && !fs::exists(p); p = p.parent_path()) {
-    made.push_back(p);
-    if (p == p.parent_path()) break;
+// While it lives, the process works with the identity of the student whose
+// home it writes in (when run as root), so what it makes there is the
+// student's and a link the student placed cannot lead it to another's file.
+class StudentIdentity {
+ public:
+  explicit StudentIdentity(const StudentDir& dir) {
+    if (!dir.owner || geteuid() != 0) return;
+    if (setegid(dir.owner->gid) != 0) return;
+    if (seteuid(dir.owner->uid) != 0) {
+      (void)!setegid(0);
+      return;
+    }
+    switched_ = true;
   }
+  ~StudentIdentity() {
+    if (!switched_) return;
+    (void)!seteuid(0);
+    (void)!setegid(0);
+  }
+  StudentIdentity(const StudentIdentity&) = delete;
+  StudentIdentity& operator=(const StudentIdentity&) = delete;
+
+ private:
+  bool switched_ = false;
+};
+
+bool MakeStudentDir(const StudentDir& dir, std::string& error) {
   std::error_code code;
   fs::create_directories(dir.path, code);
   if (code) {
     error = "cannot make " + dir.path + ": " + code.message();
     return false;
   }
-  if (dir.owner && geteuid() == 0) {
-    for (const fs::path& p : made) {
-      if (p.string().starts_with(dir.owner->home)) {
-        (void)!chown(p.c_str(), dir.owner->uid, dir.owner->gid);
-      }
-    }
-  }
   return true;
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes, const StudentDir& dir,
-               std::string& error) {
+bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) {
   const vantolis::WriteResult result = vantolis::ReplaceFileAtomically(path, bytes);
   if (!result.ok) {
     error = "cannot write " + path + ": " + result.error;
     return false;
   }
-  if (dir.owner && geteuid() == 0) (void)!chown(path.c_str(), dir.owner->uid, dir.owner->gid);
   return true;
 }
 
@@ -103,17 +113,18 @@ std::string FreshProgress(const Student& student, const std::vector<int>& unknow
 // empty log, so the report of the new unknowns starts clean.
 bool WriteStudent(const Placed& s, const std::vector<int>& unknowns, const RunTime& time,
                   std::string& error) {
+  const StudentIdentity identity(s.dir);
   if (!MakeStudentDir(s.dir, error)) return false;
   const std::string dir = Slash(s.dir.path);
   const std::string kept = ".kept-" + time.stamp;
-  if (s.had_progress && !WriteFile(dir + "user.txt" + kept, s.progress_bytes, s.dir, error)) {
+  if (s.had_progress && !WriteFile(dir + "user.txt" + kept, s.progress_bytes, error)) {
     return false;
   }
   if (!s.log_bytes.empty()) {
-    if (!WriteFile(dir + "unksdone.txt" + kept, s.log_bytes, s.dir, error)) return false;
-    if (!WriteFile(dir + "unksdone.txt", "", s.dir, error)) return false;
+    if (!WriteFile(dir + "unksdone.txt" + kept, s.log_bytes, error)) return false;
+    if (!WriteFile(dir + "unksdone.txt", "", error)) return false;
   }
-  return WriteFile(dir + "user.txt", FreshProgress(s.student, unknowns), s.dir, error);
+  return WriteFile(dir + "user.txt", FreshProgress(s.student, unknowns), error);
 }
 
 std::string ShownUnknowns(const std::vector<int>& unknowns) {
@@ -251,7 +262,15 @@ int RunAssign(const AssignOptions& options, const RunTime& time, const AccountLo
       status = 1;
       continue;
     }
+    const StudentIdentity identity(s.dir);
     const auto progress = vantolis::ReadFileBytes(dir + "user.txt");
+    std::error_code error;
+    if (!progress && fs::exists(fs::symlink_status(dir + "user.txt", error))) {
+      // Neither read nor kept, so never replaced.
+      err << "kaldore assign: " << dir << "user.txt cannot be read; left as it is\n";
+      status = 1;
+      continue;
+    }
     s.had_progress = progress.has_value();
     s.progress_bytes = progress.value_or("");
     s.log_bytes = vantolis::ReadFileBytes(dir + "unksdone.txt").value_or("");

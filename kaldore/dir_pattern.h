@@ -28,8 +28,8 @@ std::optional<Account> SystemAccount(const std::string& login);
 
 struct StudentDir {
   std::string path;
-  // The account that owns the directory, when it lies in a student's home:
-  // what is made there is handed to that student.
+  // The account whose home the directory lies in: what is read and made
+  // there is read and made as that user.
   std::optional<Account> owner;
 };
 

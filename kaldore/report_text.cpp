@@ -31,6 +31,7 @@ void Columns(std::string& out, const Table& t) {
       line += row[c];
       if (c + 1 < row.size()) line += std::string(widths[c] - Width(row[c]) + 2, ' ');
     }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     out += "  " + line + "\n";
   }
 }

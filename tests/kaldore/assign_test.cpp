@@ -3,6 +3,8 @@
 #include "kaldore/assign.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 #include <sstream>
@@ -224,6 +226,78 @@ TEST_F(AssignTest, OptionsThatDoNotFit) {
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(Students()));
   }
+}
+
+TEST_F(AssignTest, InAStudentsHomeRootWorksAsTheStudent) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  constexpr unsigned kStudent = 54321;
+  const fs::path home = scratch.root / "home" / "ann";
+  fs::create_directories(home);
+  ASSERT_EQ(chown(home.c_str(), kStudent, kStudent), 0);
+  fs::permissions(scratch.root,
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(scratch.root / "home", fs::perms::owner_all | fs::perms::others_exec);
+  lookup = [&home](const std::string&) -> std::optional<Account> {
+    return Account{home.string(), kStudent, kStudent};
+  };
+  WriteClass({"ann,Ann"});
+  options.pattern = "~{login}/vantolis";
+  ASSERT_EQ(Run(), 0) << err.str();
+  struct stat made {};
+  ASSERT_EQ(stat((home / "vantolis").c_str(), &made), 0);
+  EXPECT_EQ(made.st_uid, kStudent);
+  ASSERT_EQ(stat((home / "vantolis" / "user.txt").c_str(), &made), 0);
+  EXPECT_EQ(made.st_uid, kStudent);
+  EXPECT_EQ(geteuid(), 0U);  // root again afterwards
+  EXPECT_TRUE(fs::exists(program / std::string(kUsageRecordFile)));
+
+  // A link the student put in place of user.txt leads nowhere the student
+  // cannot read: the file is left as it is, and nothing of the target is kept.
+  WriteBytes(scratch.root / "secret", "root's own\r\n");
+  fs::permissions(scratch.root / "secret", fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(home / "vantolis" / "user.txt");
+  fs::create_symlink(scratch.root / "secret", home / "vantolis" / "user.txt");
+  options.force = true;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::is_symlink(home / "vantolis" / "user.txt"));
+  EXPECT_EQ(ReadBytes(scratch.root / "secret"), "root's own\r\n");
+  for (const auto& e : fs::directory_iterator(home / "vantolis")) {
+    EXPECT_EQ(e.path().filename().string().find(".kept-"), std::string::npos) << e.path();
+  }
+}
+
+TEST_F(AssignTest, AClassOfThirtyFromTheWrittenFiles) {
+  MakeProgramDir(program, {1, 2, 3, 4, 5, 6, 7, 30, 31, 32, 33, 60, 61, 62, 63});
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back("s" + std::to_string(i) + ",Student");
+  WriteClass(lines);
+  options.seed = 2027;
+  ASSERT_EQ(Run(), 0) << err.str();
+  std::vector<std::vector<int>> held;
+  std::map<int, int> uses;
+  for (int i = 1; i <= 30; ++i) {
+    held.push_back(UnknownsOfList(Progress("s" + std::to_string(i)).AssignedUnknowns.view()));
+    for (const int u : held.back()) ++uses[u];
+  }
+  for (std::size_t i = 1; i < held.size(); ++i) {
+    for (const int u : held[i]) EXPECT_EQ(std::count(held[i - 1].begin(), held[i - 1].end(), u), 0);
+  }
+  for (const auto& group : {std::vector<int>{1, 2, 3, 4, 5, 6, 7}, std::vector<int>{30, 31, 32, 33},
+                            std::vector<int>{60, 61, 62, 63}}) {
+    int low = 1000;
+    int high = 0;
+    for (const int u : group) {
+      low = std::min(low, uses[u]);
+      high = std::max(high, uses[u]);
+    }
+    EXPECT_LE(high - low, 1);
+  }
+  // The same seed over the same record draws the same files again.
+  const std::string first = ReadBytes(Students() / "s17" / "user.txt");
+  fs::remove(program / std::string(kUsageRecordFile));
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(ReadBytes(Students() / "s17" / "user.txt"), first);
 }
 
 TEST(RecordsWork, OnlyAFileForANewStudentWithNothingDoneIsFree) {
