@@ -6,9 +6,11 @@
 #include "host/png_image.h"
 #include "host/scripted_presenter.h"
 #include "tests/graphics/fixture_spectra.h"
-#include "tutor/graphics/graphics_mode.h"
+#include "tests/support/plain_paths.h"
 #include "tutor/graphics/spectra.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/graphics_mode.h"
+#include "tutor/screen/spectrum_plots.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -76,7 +78,7 @@ struct TutorBench {
   ScriptedPresenter presenter;
   FixedClock clock;
   NoRandom random;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor{host};
 };
 

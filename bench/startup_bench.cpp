@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "host/scripted_presenter.h"
-#include "tutor/startup/main_sequence.h"
-#include "tutor/tutor.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/tutor.h"
+#include "tutor/session/main_sequence.h"
 
 namespace vantolis {
 namespace {
@@ -28,7 +29,7 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     ScriptedPresenter presenter;
     presenter.Enter();
-    TutorHost host{presenter, clock, random, PathMap{}, dir.string() + "/"};
+    TutorHost host{presenter, clock, random, testing_support::PlainPaths(), dir.string() + "/"};
     Tutor tutor(host);
     tutor.settings.ProgramDir = dir.string() + "/";
     benchmark::DoNotOptimize(RunMainSequence(tutor));

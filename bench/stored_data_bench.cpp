@@ -9,9 +9,10 @@
 #include "common/line_reader.h"
 #include "common/name_key.h"
 #include "common/text_writer.h"
-#include "tutor/rules/load_unknown.h"
-#include "tutor/startup/catalogue.h"
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/catalogue.h"
+#include "tutor/records/load_unknown.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/path_mapping.h"
 #include "host/host_config.h"
 
 namespace vantolis {
 
-class PathMap {
+class PathMap final : public PathMapping {
  public:
   PathMap() = default;
   // A drive mapped to a relative directory (A=students) lies in `config_dir`,
@@ -22,7 +23,7 @@ class PathMap {
   // "\" becomes "/"; a leading "X:" becomes drive X's directory (nothing when
   // the drive is unmapped); "/..." is a host path; "~/..." lies in the user's
   // home; anything else is relative to the current directory.
-  [[nodiscard]] std::optional<std::string> ToHost(std::string_view dos_path) const;
+  [[nodiscard]] std::optional<std::string> ToHost(std::string_view dos_path) const override;
 
   [[nodiscard]] const HostConfig& config() const { return config_; }
 

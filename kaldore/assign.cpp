@@ -12,8 +12,8 @@
 #include "kaldore/draw.h"
 #include "kaldore/program_dir.h"
 #include "kaldore/usage_record.h"
-#include "tutor/startup/progress_file.h"
-#include "tutor/startup/record_check.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/records/record_check.h"
 
 namespace kaldore {
 namespace {

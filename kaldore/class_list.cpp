@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tutor/startup/record_check.h"
+#include "tutor/records/record_check.h"
 
 namespace kaldore {
 namespace {

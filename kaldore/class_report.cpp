@@ -7,9 +7,9 @@
 
 #include "common/line_reader.h"
 #include "kaldore/usage_record.h"
-#include "tutor/startup/completion_log_reader.h"
-#include "tutor/startup/progress_file.h"
-#include "tutor/startup/record_check.h"
+#include "tutor/records/completion_log_reader.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/records/record_check.h"
 
 namespace kaldore {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/line_reader.h"
-#include "tutor/startup/catalogue.h"
+#include "tutor/records/catalogue.h"
 
 namespace kaldore {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tutor/startup/settings.h"
+#include "tutor/records/settings.h"
 
 namespace kaldore {
 

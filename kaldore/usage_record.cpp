@@ -1,7 +1,7 @@
 #include "kaldore/usage_record.h"
 
 #include "common/text_writer.h"
-#include "tutor/startup/record_check.h"
+#include "tutor/records/record_check.h"
 
 namespace kaldore {
 namespace {

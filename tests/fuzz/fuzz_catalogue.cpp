@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tutor/startup/catalogue.h"
+#include "tutor/records/catalogue.h"
+#include "tutor/session/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "host/scripted_presenter.h"
+#include "tests/support/plain_paths.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/tutor.h"
 
 namespace {
 struct NoClock : vantolis::Clock {
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vantolis::ScriptedPresenter presenter;
   NoClock clock;
   NoRandom random;
-  vantolis::TutorHost host{presenter, clock, random, vantolis::PathMap{}, "/nonexistent/"};
+  vantolis::TutorHost host{presenter, clock, random, vantolis::testing_support::PlainPaths(),
+                           "/nonexistent/"};
   vantolis::Tutor tutor(host);
   presenter.Key(' ');
   vantolis::MessageBox(tutor, text);

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/session/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "common/name_key.h"
-#include "tutor/rules/load_unknown.h"
+#include "tutor/records/load_unknown.h"
+#include "tutor/session/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

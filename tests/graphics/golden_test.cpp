@@ -6,6 +6,7 @@
 
 #include "tests/graphics/graphics_fixture.h"
 #include "tutor/graphics/spectra.h"
+#include "tutor/screen/spectrum_plots.h"
 
 namespace vantolis::testing_graphics {
 namespace {

@@ -9,8 +9,9 @@
 #include "host/printer_scripted.h"
 #include "host/scripted_presenter.h"
 #include "tests/graphics/fixture_spectra.h"
-#include "tutor/graphics/graphics_mode.h"
-#include "tutor/tutor.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/graphics_mode.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis::testing_graphics {
 
@@ -33,8 +34,9 @@ struct TutorRig {
   FixedClock clock;
   FixedRandom random;
   ScriptedPrinterPort lpt1;  // idle: ready
-  TutorHost host{presenter, clock,           random,
-                 PathMap{}, "/nonexistent/", PrinterPorts{&lpt1, nullptr}};
+  TutorHost host{presenter,       clock,
+                 random,          testing_support::PlainPaths(),
+                 "/nonexistent/", PrinterPorts{&lpt1, nullptr}};
   Tutor tutor{host};
 };
 

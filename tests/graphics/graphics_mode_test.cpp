@@ -1,10 +1,11 @@
 // Preparing and closing the graphics system, and the welcome screen's words.
 
-#include "tutor/graphics/graphics_mode.h"
+#include "tutor/screen/graphics_mode.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/graphics/graphics_fixture.h"
+#include "tests/support/plain_paths.h"
 
 namespace vantolis::testing_graphics {
 namespace {
@@ -13,7 +14,7 @@ struct BareTutor {
   ScriptedPresenter presenter;
   FixedClock clock;
   FixedRandom random;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor{host};
 };
 

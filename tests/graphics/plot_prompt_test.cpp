@@ -1,11 +1,13 @@
 // The prompt under every picture: its six wordings and boxes, and the keys
 // and clicks that end it or keep it waiting.
 
-#include "tutor/graphics/plot_prompt.h"
+#include "tutor/screen/plot_prompt.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/graphics/graphics_fixture.h"
+#include "tutor/graphics/spectra_frame.h"
+#include "tutor/screen/spectrum_plots.h"
 
 namespace vantolis::testing_graphics {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/graphics/graphics_fixture.h"
+#include "tutor/screen/spectrum_plots.h"
 
 namespace vantolis::testing_graphics {
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "kaldore_fixture.h"
-#include "tutor/startup/progress_file.h"
-#include "tutor/startup/record_check.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/records/record_check.h"
 
 namespace kaldore {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kaldore/usage_record.h"
-#include "tutor/startup/user_progress.h"
+#include "tutor/records/user_progress.h"
 
 namespace kaldore_test {
 

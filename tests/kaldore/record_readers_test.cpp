@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "kaldore_fixture.h"
-#include "tutor/startup/completion_log.h"
-#include "tutor/startup/completion_log_reader.h"
-#include "tutor/startup/progress_file.h"
-#include "tutor/startup/record_check.h"
+#include "tutor/records/completion_log.h"
+#include "tutor/records/completion_log_reader.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/records/record_check.h"
 
 namespace vantolis {
 namespace {

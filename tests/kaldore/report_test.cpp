@@ -9,7 +9,7 @@
 #include "kaldore/class_report.h"
 #include "kaldore/report_output.h"
 #include "kaldore_fixture.h"
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
 
 namespace kaldore {
 namespace {

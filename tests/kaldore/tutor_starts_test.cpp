@@ -9,7 +9,7 @@
 #include "kaldore/usage_record.h"
 #include "kaldore_fixture.h"
 #include "session_fixture.h"
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
 
 namespace kaldore {
 namespace {

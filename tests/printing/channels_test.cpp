@@ -6,6 +6,7 @@
 #include "host/printer_scripted.h"
 #include "tests/printing/tutor_fixture.h"
 #include "tutor/graphics/printers.h"
+#include "tutor/screen/printing.h"
 
 namespace vantolis {
 namespace {

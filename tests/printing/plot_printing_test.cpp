@@ -12,6 +12,8 @@
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/screen_dump.h"
 #include "tutor/graphics/spectra.h"
+#include "tutor/screen/printing.h"
+#include "tutor/screen/spectrum_plots.h"
 
 namespace vantolis {
 namespace {

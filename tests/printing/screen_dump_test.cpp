@@ -7,6 +7,7 @@
 
 #include "host/printer_scripted.h"
 #include "tests/printing/tutor_fixture.h"
+#include "tutor/screen/printing.h"
 
 namespace vantolis {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "host/printer_scripted.h"
 #include "host/scripted_presenter.h"
-#include "tutor/tutor.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 
@@ -22,7 +23,9 @@ struct PrintingTutor {
   NoRandom random;
   ScriptedPrinterPort lpt1;
   ScriptedPrinterPort lpt2;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/", PrinterPorts{&lpt1, &lpt2}};
+  TutorHost host{presenter,       clock,
+                 random,          testing_support::PlainPaths(),
+                 "/nonexistent/", PrinterPorts{&lpt1, &lpt2}};
   Tutor tutor{host};
 };
 

@@ -20,6 +20,7 @@
 #include "host/printer_targets.h"
 #include "tests/graphics/graphics_fixture.h"
 #include "tutor/graphics/spectra.h"
+#include "tutor/screen/spectrum_plots.h"
 
 namespace vantolis {
 namespace {

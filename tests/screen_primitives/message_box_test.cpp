@@ -2,6 +2,7 @@
 // what is left behind, with and without a mouse.
 #include <gtest/gtest.h>
 
+#include "tests/support/plain_paths.h"
 #include "tests/support/tutor_fixture.h"
 #include "tutor/screen/primitives.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string> ShownRows(const std::string& text) {
   ScriptedPresenter presenter;
   testing_support::SettableClock clock;
   testing_support::NoRandom random;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor(host);
   presenter.Key('x');
   MessageBox(tutor, text);

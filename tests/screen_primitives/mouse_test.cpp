@@ -1,10 +1,10 @@
 // The mouse driver interface over the host's pointer.
-#include "tutor/graphics/mouse.h"
+#include "tutor/screen/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include "host/scripted_presenter.h"
-#include "tutor/startup/run_state.h"
+#include "tutor/records/run_state.h"
 
 namespace vantolis {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/plain_paths.h"
 #include "tests/support/tutor_fixture.h"
 
 namespace vantolis {
@@ -54,7 +55,7 @@ TEST_F(TutorFixture, InputFieldAcceptsItsCharactersAndBeepsAtTheRest) {
     ScriptedPresenter p;
     testing_support::SettableClock clk;
     testing_support::NoRandom rnd;
-    TutorHost h{p, clk, rnd, PathMap{}, "/nonexistent/"};
+    TutorHost h{p, clk, rnd, testing_support::PlainPaths(), "/nonexistent/"};
     Tutor t(h);
     p.Type(c.typed).Enter();
     EXPECT_EQ(InputField(t, 18, 4, 30, c.letters_only), c.result);

@@ -1,18 +1,19 @@
 // A session closed under the tutor (window closed, SIGTERM, SIGHUP): the work
 // on an unknown is saved as the quit item saves it, without the goodbye; at
 // any other moment nothing is written.
-#include "tutor/startup/closed_session.h"
+#include "tutor/session/closed_session.h"
 
 #include <gtest/gtest.h>
 
 #include "session_fixture.h"
+#include "tests/support/plain_paths.h"
 
 namespace vantolis::session_test {
 namespace {
 
 SessionOutcome RunClosing(SessionRun& run) {
-  run.host = std::make_unique<TutorHost>(
-      TutorHost{run.presenter, run.clock, run.random, PathMap{}, run.dir.string() + "/"});
+  run.host = std::make_unique<TutorHost>(TutorHost{
+      run.presenter, run.clock, run.random, testing_support::PlainPaths(), run.dir.string() + "/"});
   run.tutor = std::make_unique<Tutor>(*run.host);
   run.tutor->settings.ProgramDir = run.dir.string() + "/";
   return RunTutorSession(*run.tutor);

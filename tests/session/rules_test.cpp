@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "session_fixture.h"
+#include "tests/support/plain_paths.h"
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
+#include "tutor/screen/data_requests.h"
 
 namespace vantolis::session_test {
 namespace {
@@ -159,7 +161,7 @@ class Rules : public ::testing::Test {
   SessionPresenter presenter;
   FixedClock clock;
   QueuedRandom random;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor{host};
 };
 
@@ -209,7 +211,7 @@ TEST_F(Rules, HelpAboutAResultFollowsTheOrderOfItsChecks) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", group " << c.group);
     tutor.settings.ResultHelpLevel = static_cast<std::int8_t>(c.level);
     tutor.unknown.Group = static_cast<std::uint8_t>(c.group);
-    EXPECT_EQ(ResultHelpAllowed(tutor), c.allowed);
+    EXPECT_EQ(ResultHelpAllowed(tutor.work()), c.allowed);
     EXPECT_EQ(Shown([&] { HelpAboutResult(tutor, 30); }), c.allowed ? "help 30" : kDisabled);
   }
 }
@@ -249,7 +251,7 @@ TEST_F(Rules, AnUnknownWithoutDerivatives) {
     EXPECT_FALSE(tutor.progress.UnsuitableDerivative[d - 60]);
     EXPECT_FALSE(tutor.progress.Obtained[d]);
   }
-  EXPECT_TRUE(DerivativeRequirementMet(tutor));
+  EXPECT_TRUE(DerivativeRequirementMet(tutor.work()));
 }
 
 TEST_F(Rules, ThePredicates) {
@@ -282,8 +284,8 @@ TEST_F(Rules, ThePredicates) {
     tutor.unknown.EssentialOneOf = c.one_of;
     tutor.settings.TestsBeforeDerivatives = c.tests_rule;
     tutor.settings.DerivativesBeforeName = c.derivatives_rule;
-    EXPECT_EQ(EssentialTestsDone(tutor), c.essential);
-    EXPECT_EQ(DerivativeRequirementMet(tutor), c.derivative);
+    EXPECT_EQ(EssentialTestsDone(tutor.work()), c.essential);
+    EXPECT_EQ(DerivativeRequirementMet(tutor.work()), c.derivative);
   }
 }
 

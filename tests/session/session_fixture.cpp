@@ -7,8 +7,10 @@
 #include "common/line_reader.h"
 #include "common/name_key.h"
 #include "common/text_writer.h"
-#include "tutor/startup/main_sequence.h"
-#include "tutor/startup/progress_file.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/session/main_sequence.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis::session_test {
 namespace {
@@ -202,8 +204,8 @@ void SessionRun::WriteAll() {
 }
 
 SessionRun::Outcome SessionRun::Run() {
-  host = std::make_unique<TutorHost>(
-      TutorHost{presenter, clock, random, PathMap{}, dir.string() + "/", printer_ports});
+  host = std::make_unique<TutorHost>(TutorHost{
+      presenter, clock, random, testing_support::PlainPaths(), dir.string() + "/", printer_ports});
   tutor = std::make_unique<Tutor>(*host);
   tutor->settings.ProgramDir = dir.string() + "/";
   Outcome outcome;

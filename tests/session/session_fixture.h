@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "host/scripted_presenter.h"
-#include "tutor/startup/user_progress.h"
-#include "tutor/tutor.h"
+#include "tutor/records/user_progress.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis::session_test {
 

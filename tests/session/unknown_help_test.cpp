@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "session_fixture.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/data_requests.h"
 
 namespace vantolis::session_test {
 namespace {
@@ -84,7 +86,7 @@ class UnknownHelp : public ::testing::Test {
   SessionPresenter presenter;
   FixedClock clock;
   QueuedRandom random;
-  TutorHost host{presenter, clock, random, PathMap{}, "/nonexistent/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor{host};
 };
 
@@ -99,9 +101,9 @@ TEST_F(UnknownHelp, TriedEnoughCountsEveryObtainedItem) {
     tutor.progress.Obtained.Clear();
     ObtainCount(c.needed - 2);
     Obtain({2, 75});  // a spectrum and a derivative count too
-    EXPECT_TRUE(TriedEnough(tutor, c.kind));
+    EXPECT_TRUE(TriedEnough(tutor.work(), c.kind));
     tutor.progress.Obtained[75] = false;
-    EXPECT_FALSE(TriedEnough(tutor, c.kind));
+    EXPECT_FALSE(TriedEnough(tutor.work(), c.kind));
   }
 }
 

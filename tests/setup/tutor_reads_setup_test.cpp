@@ -3,7 +3,8 @@
 
 #include "setup/config_editor.h"
 #include "tests/setup/setup_fixture.h"
-#include "tutor/startup/settings.h"
+#include "tutor/records/settings.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

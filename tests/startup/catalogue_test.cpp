@@ -1,10 +1,11 @@
 // The catalogue files: positions, capacities, the "0" rule and the messages.
-#include "tutor/startup/catalogue.h"
+#include "tutor/records/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/stored_files.h"
 #include "tests/support/tutor_fixture.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

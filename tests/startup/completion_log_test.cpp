@@ -1,5 +1,5 @@
 // unksdone.txt: the record's lines, appending, the date and a failed write.
-#include "tutor/startup/completion_log.h"
+#include "tutor/records/completion_log.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,7 +8,8 @@
 #include <csignal>
 
 #include "tests/support/tutor_fixture.h"
-#include "tutor/startup/run_clock.h"
+#include "tutor/records/run_clock.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

@@ -1,12 +1,13 @@
 // unkNN.txt: the line layout, the counted lines, the names, the groups and
 // the files outside the format.
-#include "tutor/rules/load_unknown.h"
+#include "tutor/records/load_unknown.h"
 
 #include <gtest/gtest.h>
 
 #include "common/name_key.h"
 #include "tests/support/stored_files.h"
 #include "tests/support/tutor_fixture.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

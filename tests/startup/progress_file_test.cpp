@@ -1,6 +1,6 @@
 // user.txt: the reader's leniency, the writer's exact lines, the round trip
 // through a run, the goodbye texts, a failed save and the lock.
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,8 +8,10 @@
 
 #include <csignal>
 
+#include "tests/support/plain_paths.h"
 #include "tests/support/tutor_fixture.h"
-#include "tutor/startup/run_clock.h"
+#include "tutor/records/run_clock.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {
@@ -223,7 +225,8 @@ TEST_F(ProgressRun, ASecondRunOnTheSameFileIsTurnedAway) {
   ASSERT_FALSE(tutor->run.QuitRequested);
 
   ScriptedPresenter other_presenter;
-  TutorHost other_host{other_presenter, clock, random, PathMap{}, dir.string() + "/"};
+  TutorHost other_host{other_presenter, clock, random, testing_support::PlainPaths(),
+                       dir.string() + "/"};
   Tutor other(other_host);
   other.settings.UserFileDir = dir.string() + "/";
   other_presenter.Enter();

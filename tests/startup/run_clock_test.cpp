@@ -1,9 +1,10 @@
 // The minutes of a run and the run count.
-#include "tutor/startup/run_clock.h"
+#include "tutor/records/run_clock.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/tutor_fixture.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

@@ -7,7 +7,8 @@
 #include <random>
 
 #include "tests/support/tutor_fixture.h"
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

@@ -4,8 +4,9 @@
 #include "common/file_lock.h"
 #include "tests/support/stored_files.h"
 #include "tests/support/tutor_fixture.h"
-#include "tutor/startup/main_sequence.h"
-#include "tutor/startup/progress_file.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/session/main_sequence.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutor/startup/settings.h"
+#include "tutor/records/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,10 @@
 
 #include "common/text_writer.h"
 #include "host/scripted_presenter.h"
-#include "tutor/startup/main_sequence.h"
-#include "tutor/tutor.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/tutor.h"
+#include "tutor/session/main_sequence.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis {
 namespace {
@@ -155,7 +157,7 @@ class StartUp : public ::testing::Test {
 };
 
 TEST_F(StartUp, WithoutTheConfigurationFileTheRunEndsInOrder) {
-  TutorHost host{presenter, clock, random, PathMap{}, dir.string() + "/"};
+  TutorHost host{presenter, clock, random, testing_support::PlainPaths(), dir.string() + "/"};
   Tutor tutor(host);
   tutor.settings.ProgramDir = dir.string() + "/";
   presenter.Type("abc").Enter();

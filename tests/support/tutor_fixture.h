@@ -11,7 +11,8 @@
 #include <string>
 
 #include "host/scripted_presenter.h"
-#include "tutor/tutor.h"
+#include "tests/support/plain_paths.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis::testing_support {
 
@@ -40,7 +41,7 @@ class TutorFixture : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     host = std::make_unique<TutorHost>(
-        TutorHost{presenter, clock, random, PathMap{}, dir.string() + "/"});
+        TutorHost{presenter, clock, random, testing_support::PlainPaths(), dir.string() + "/"});
     tutor = std::make_unique<Tutor>(*host);
     tutor->settings.ProgramDir = dir.string() + "/";
     tutor->settings.UserFileDir = dir.string() + "/";

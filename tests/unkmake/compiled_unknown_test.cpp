@@ -13,7 +13,8 @@
 #include "tools/unkmake/data_build.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
-#include "tutor/rules/load_unknown.h"
+#include "tutor/records/load_unknown.h"
+#include "tutor/session/run_files.h"
 
 namespace vantolis::unkmake {
 namespace {

@@ -12,8 +12,8 @@
 #include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
-#include "tutor/rules/load_unknown.h"
-#include "tutor/rules/unknown_data.h"
+#include "tutor/records/load_unknown.h"
+#include "tutor/records/unknown_data.h"
 
 namespace {
 

@@ -55,10 +55,4 @@ void DrawCnmrPicture(GraphicsSurface& surface, std::string_view caption,
   }
 }
 
-void DrawCnmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view carbon_data,
-                      const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawCnmrPicture(surface, caption, carbon_data); });
-}
-
 }  // namespace vantolis

@@ -46,10 +46,4 @@ void DrawIrPicture(GraphicsSurface& surface, std::string_view caption, std::stri
   for (int i = 1; i <= 250; ++i) trace.To(255 + i, DataValueAt(line2, i));
 }
 
-void DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
-                    std::string_view line2, const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawIrPicture(surface, caption, line1, line2); });
-}
-
 }  // namespace vantolis

@@ -40,10 +40,4 @@ void DrawMassPicture(GraphicsSurface& surface, std::string_view caption,
   }
 }
 
-void DrawMassSpectrum(Tutor& tutor, std::string_view caption, std::string_view mass_data,
-                      const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawMassPicture(surface, caption, mass_data); });
-}
-
 }  // namespace vantolis

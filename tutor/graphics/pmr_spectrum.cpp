@@ -88,12 +88,4 @@ void DrawPmrPicture(GraphicsSurface& surface, std::string_view caption, std::str
   }
 }
 
-void DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
-                     std::string_view line2, std::string_view line3, std::string_view line4,
-                     const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown, [&](GraphicsSurface& surface) {
-    DrawPmrPicture(surface, caption, line1, line2, line3, line4);
-  });
-}
-
 }  // namespace vantolis

@@ -1,11 +1,9 @@
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/screen_dump.h"
-#include "tutor/tutor.h"
 
 namespace vantolis {
 
-void PrinterProblemBox(Tutor& tutor) {
-  GraphicsSurface& surface = tutor.graphics;
+void DrawPrinterProblemBox(GraphicsSurface& surface) {
   surface.SetDrawColour(1);
   surface.DrawRectangle(150, 130, 490, 200);
   surface.SetSolidFill(1);
@@ -18,9 +16,6 @@ void PrinterProblemBox(Tutor& tutor) {
   surface.DrawTextAt(320, 147, "printer problem");
   surface.SelectFont(Font::kBitmap8x8, TextDirection::kHorizontal, 1);
   surface.DrawTextAt(320, 185, "fix problem, redraw screen and try again");
-  // The prompt goes on waiting under the box, which stays until the picture
-  // is left.
-  surface.Present();
 }
 
 }  // namespace vantolis

@@ -1,7 +1,5 @@
 #include "tutor/graphics/printers.h"
 
-#include "tutor/tutor.h"
-
 namespace vantolis {
 
 bool TextPrinterReadyStatus(std::uint8_t status) {
@@ -11,10 +9,6 @@ bool TextPrinterReadyStatus(std::uint8_t status) {
 bool TextPrinterReady(PrinterPorts& ports, int port) {
   if (port != 1 && port != 2) return false;
   return TextPrinterReadyStatus(ports.ReadStatus(port - 1));
-}
-
-bool TextPrinterReady(Tutor& tutor, int port) {
-  return TextPrinterReady(tutor.printers.ports, port);
 }
 
 void TextPrinter::Bind(int port) {
@@ -104,14 +98,6 @@ bool DumpPrinterReady(DumpChannel& channel, int port) {
   if (port != 1 && port != 2) return false;
   if ((channel.ports().ReadStatus(port - 1) & printer_status::kNotBusy) == 0) return false;
   return channel.EndLine() == IoResult::kOk;
-}
-
-void BindTextPrinter(Tutor& tutor, int port) {
-  tutor.printers.text.Bind(port);
-}
-
-void SelectTextPrinterPort(Tutor& tutor, int port) {
-  tutor.printers.text.Point(port);
 }
 
 }  // namespace vantolis

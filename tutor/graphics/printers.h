@@ -87,19 +87,10 @@ struct Printers {
   DumpChannel dump;
 };
 
-struct Tutor;
-
-// Sets TextPrinter up empty on the port (1 LPT1, 2 LPT2); start-up does it with
-// port 1 before anything else.
-void BindTextPrinter(Tutor& tutor, int port);
-// Points TextPrinter at the configured port.
-void SelectTextPrinterPort(Tutor& tutor, int port);
-
 // Status 144 (not busy, selected) or 16 (selected) exactly; port 0 (no printer
 // configured) is never ready.
 [[nodiscard]] bool TextPrinterReadyStatus(std::uint8_t status);
 [[nodiscard]] bool TextPrinterReady(PrinterPorts& ports, int port);
-[[nodiscard]] bool TextPrinterReady(Tutor& tutor, int port);
 
 // Not busy, and the test line end (13, 10) went through DumpChannel, which
 // therefore has been set up on the port before.

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tutor/tutor.h"
-
 namespace vantolis {
 namespace {
 
@@ -105,15 +103,13 @@ IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
   return out.result();
 }
 
-PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type) {
-  DumpChannel& channel = tutor.printers.dump;
+PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
+                         std::string_view printer_type) {
   channel.SetUp(port);
   if (!DumpPrinterReady(channel, port)) {
     (void)channel.ports().EndJob(port - 1);
-    PrinterProblemBox(tutor);
     return PrintOutcome::kNotReady;
   }
-  const IndexedImage& picture = tutor.graphics.image();
   IoResult result = IoResult::kOk;
   if (printer_type == "HP") {
     result = HpDump(channel, picture);
@@ -127,19 +123,11 @@ PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type) 
       if (result == IoResult::kOk) result = channel.EndLine();
     }
   }
-  // A dump the printer stopped taking, or a job the spooler refused, is
-  // reported like a printer that was not ready: the student can fix it and
-  // print again.
+  // A job the spooler refused fails the dump as much as a printer that
+  // stopped taking bytes.
   const bool delivered = channel.ports().EndJob(port - 1);
-  if (result != IoResult::kOk || !delivered) {
-    PrinterProblemBox(tutor);
-    return PrintOutcome::kFailedMidDump;
-  }
+  if (result != IoResult::kOk || !delivered) return PrintOutcome::kFailedMidDump;
   return PrintOutcome::kPrinted;
-}
-
-PrintOutcome PrintScreen(Tutor& tutor) {
-  return PrintScreen(tutor, tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter.view());
 }
 
 }  // namespace vantolis

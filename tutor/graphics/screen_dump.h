@@ -11,21 +11,13 @@
 
 namespace vantolis {
 
-struct Tutor;
+class GraphicsSurface;
 
 enum class PrintOutcome : std::uint8_t {
   kPrinted,
   kNotReady,       // busy, off or unable to take the test line end: nothing sent
   kFailedMidDump,  // the printer stopped taking bytes, or the spooler refused the job
 };
-
-// Prints the graphics screen on the port (1 LPT1, 2 LPT2) in the language of
-// the printer type ("HP", "EP8", "EP24"; any other type sends only the
-// readiness test's line end). A printer that is not ready, or that fails in
-// the middle of the dump, gets the "printer problem" box over the picture.
-PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type);
-// The same with the configured PrinterPort and GraphicsPrinter.
-PrintOutcome PrintScreen(Tutor& tutor);
 
 // The LaserJet dump of a picture w pixels wide (rows 0 to 331, each twice).
 // Stops at the first write that fails and answers its error.
@@ -39,7 +31,13 @@ IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
 inline constexpr std::uint8_t kEpson8PinMode[] = {27, '*', 1};
 inline constexpr std::uint8_t kEpson24PinMode[] = {27, 'L'};
 
-// The blue "printer problem" box over the current picture.
-void PrinterProblemBox(Tutor& tutor);
+// Sends the picture to the printer on the port (1 LPT1, 2 LPT2) in the
+// language of the printer type ("HP", "EP8", "EP24"; any other type sends
+// only the readiness test's line end), and ends the job.
+PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
+                         std::string_view printer_type);
+
+// The blue "printer problem" box over the picture.
+void DrawPrinterProblemBox(GraphicsSurface& surface);
 
 }  // namespace vantolis

@@ -1,17 +1,14 @@
 #include "tutor/graphics/spectra_frame.h"
 
 #include "tutor/graphics/graphics_surface.h"
-#include "tutor/tutor.h"
 
 namespace vantolis {
 
-void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
-             const std::function<void(GraphicsSurface&)>& draw) {
-  tutor.WelcomeMode = false;
-  tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  draw(tutor.graphics);
-  PlotPrompt(tutor, prompt, help_shown);
-  tutor.graphics.ReturnToTextMode();
+void AxisTick(GraphicsSurface& surface, int x, int y, std::string_view label) {
+  surface.MoveTo(x, y);
+  surface.LineTo(x, y + 5);
+  surface.MoveTo(x, y + 15);
+  surface.DrawText(label);
 }
 
 void DrawFrameAndTitle(GraphicsSurface& surface, int left, int top, int right, int bottom,

@@ -1,22 +1,17 @@
 #pragma once
-// What the four plots share: the frame around each picture and the trace
-// drawing with its rule for points that the data lines do not hold.
+// What the four plots share: the axis ticks, the frame around each picture,
+// and the trace drawing with its rule for points the data lines do not hold.
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
-#include "tutor/graphics/plot_prompt.h"
-
 namespace vantolis {
 
-struct Tutor;
 class GraphicsSurface;
 
-// WelcomeMode off, a fresh picture, the plot's own drawing, the prompt, and
-// back to text mode.
-void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
-             const std::function<void(GraphicsSurface&)>& draw);
+// A tick 5 pixels down from (x, y) and the label with its reference point 15
+// pixels below (x, y), placed by the alignment in force.
+void AxisTick(GraphicsSurface& surface, int x, int y, std::string_view label);
 
 // The frame of a plot in white and its title centred at (319, 10) in the
 // size-4 triplex font in light cyan; leaves the alignment centre / centre.

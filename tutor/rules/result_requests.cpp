@@ -3,11 +3,6 @@
 #include <string>
 
 #include "tutor/rules/gating.h"
-#include "tutor/rules/spectrum_view.h"
-#include "tutor/screen/menu_line.h"
-#include "tutor/screen/primitives.h"
-#include "tutor/startup/student_flow.h"
-#include "tutor/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -26,62 +21,57 @@ constexpr char kUnsuitableText[] = "This is an unsuitable derivative.";
 constexpr char kGetResultFirstText[] = "Get the result before seeking help.";
 
 // Marks every item that the result of `item` rules out; "#" rules out none.
-void ApplyPrecludes(Tutor& tutor, int item) {
-  const BoundedText& precludes = tutor.unknown.Precludes[item];
+void ApplyPrecludes(const UnknownWork& work, int item) {
+  const BoundedText& precludes = work.unknown.Precludes[item];
   if (precludes == "#") return;
   const int count = ItemListCount(precludes.view());
   for (int k = 1; k <= count; ++k)
-    tutor.progress.Precluded[ItemListNumber(precludes.view(), k)] = true;
+    work.progress.Precluded[ItemListNumber(precludes.view(), k)] = true;
 }
 
-bool APrerequisiteIsObtained(const Tutor& tutor, int item) {
-  const std::string_view list = tutor.catalogue.Prerequisites[item].view();
+bool APrerequisiteIsObtained(const UnknownWork& work, int item) {
+  const std::string_view list = work.catalogue.Prerequisites[item].view();
   const int count = ItemListCount(list);
   for (int k = 1; k <= count; ++k) {
-    if (tutor.progress.Obtained[ItemListNumber(list, k)]) return true;
+    if (work.progress.Obtained[ItemListNumber(list, k)]) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void RequestTest(Tutor& tutor, int item) {
-  UserProgress& progress = tutor.progress;
+std::string AnswerTestRequest(const UnknownWork& work, int item) {
+  UserProgress& progress = work.progress;
   std::string text;
   if (progress.Precluded[item]) {
     progress.PrecludedTried[item] = true;
     text = kPrecludedText;
-  } else if (tutor.catalogue.HasPrerequisites[item] && !APrerequisiteIsObtained(tutor, item)) {
+  } else if (work.catalogue.HasPrerequisites[item] && !APrerequisiteIsObtained(work, item)) {
     progress.TooSpecificTried[item] = true;
     text = kTooSpecificText;
   } else {
-    text = tutor.unknown.ResultText[item].str();
+    text = work.unknown.ResultText[item].str();
     progress.Obtained[item] = true;
-    ApplyPrecludes(tutor, item);
+    ApplyPrecludes(work, item);
   }
-  MessageBox(tutor, text);
+  return text;
 }
 
-void RequestSpectrum(Tutor& tutor, int item) {
-  const std::string help =
-      ResultHelpAllowed(tutor) ? tutor.unknown.ResultHelp[item].str() : kHelpDisabledText;
-  bool help_shown = false;
-  ShowSpectrum(tutor, item, help, help_shown);
-  tutor.progress.Obtained[item] = true;
-  if (help_shown && ResultHelpAllowed(tutor)) tutor.progress.ResultHelpUsed[item] = true;
-  ApplyPrecludes(tutor, item);
-  // The text screen was lost to the picture: build it again.
-  ShowUnknownStatus(tutor);
-  DrawMenuLine(tutor);
-  HideCursor(tutor);
-  if (tutor.run.MousePresent) tutor.mouse.ShowMousePointer();
+std::string SpectrumHelpText(const UnknownWork& work, int item) {
+  return ResultHelpAllowed(work) ? work.unknown.ResultHelp[item].str() : kHelpDisabledText;
 }
 
-void RequestDerivative(Tutor& tutor, int item) {
+void RecordSpectrumSeen(const UnknownWork& work, int item, bool help_shown) {
+  work.progress.Obtained[item] = true;
+  if (help_shown && ResultHelpAllowed(work)) work.progress.ResultHelpUsed[item] = true;
+  ApplyPrecludes(work, item);
+}
+
+std::string AnswerDerivativeRequest(const UnknownWork& work, int item) {
   std::string text;
-  const std::string_view derivatives = tutor.unknown.Derivatives.view();
-  if (!EssentialTestsDone(tutor)) {
-    tutor.progress.DerivativeTooEarly[item - 60] = true;
+  const std::string_view derivatives = work.unknown.Derivatives.view();
+  if (!EssentialTestsDone(work)) {
+    work.progress.DerivativeTooEarly[item - 60] = true;
     text = kTooEarlyText;
   } else if (ItemListCount(derivatives) == 0) {
     text = kNoDerivativesText;
@@ -92,19 +82,19 @@ void RequestDerivative(Tutor& tutor, int item) {
       if (ItemListNumber(derivatives, k) == item) found = k;
     }
     if (found > 0) {
-      tutor.progress.Obtained[item] = true;
-      text = tutor.unknown.DerivativeResult[found].str();
+      work.progress.Obtained[item] = true;
+      text = work.unknown.DerivativeResult[found].str();
     } else {
-      tutor.progress.UnsuitableDerivative[item - 60] = true;
+      work.progress.UnsuitableDerivative[item - 60] = true;
       text = kUnsuitableText;
     }
   }
-  MessageBox(tutor, text);
+  return text;
 }
 
-void HelpAboutResult(Tutor& tutor, int item) {
-  const UserProgress& progress = tutor.progress;
-  const Catalogue& catalogue = tutor.catalogue;
+std::string AnswerResultHelp(const UnknownWork& work, int item) {
+  const UserProgress& progress = work.progress;
+  const Catalogue& catalogue = work.catalogue;
   std::string text;
   if (item < kFirstDerivativeItem && progress.Precluded[item]) {
     text = catalogue.PrecludedHelp[item].str();
@@ -112,16 +102,15 @@ void HelpAboutResult(Tutor& tutor, int item) {
     text = catalogue.GeneralFirstHelp[item].str();
   } else if (!progress.Obtained[item]) {
     text = kGetResultFirstText;
-  } else if (!ResultHelpAllowed(tutor)) {
+  } else if (!ResultHelpAllowed(work)) {
     text = kHelpDisabledText;
   } else if (item < kFirstDerivativeItem) {
-    text = tutor.unknown.ResultHelp[item].str();
-    tutor.progress.ResultHelpUsed[item] = true;
+    text = work.unknown.ResultHelp[item].str();
+    work.progress.ResultHelpUsed[item] = true;
   } else {
-    text =
-        "This derivative is formed since the unknown is a " + tutor.unknown.ClassText.str() + ".";
+    text = "This derivative is formed since the unknown is a " + work.unknown.ClassText.str() + ".";
   }
-  MessageBox(tutor, text);
+  return text;
 }
 
 }  // namespace vantolis

@@ -2,8 +2,6 @@
 
 #include "common/bounded_text.h"
 #include "tutor/rules/gating.h"
-#include "tutor/screen/primitives.h"
-#include "tutor/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -11,74 +9,71 @@ namespace {
 constexpr std::size_t kListTextCapacity = 255;
 constexpr std::size_t kShowPartAfter = 200;
 
-std::vector<std::string> TitlesOf(const Tutor& tutor, std::string_view list) {
+std::vector<std::string> TitlesOf(const UnknownWork& work, std::string_view list) {
   std::vector<std::string> titles;
   const int count = ItemListCount(list);
   for (int k = 1; k <= count; ++k) {
-    titles.push_back(tutor.catalogue.ItemTitle[ItemListNumber(list, k)].str());
+    titles.push_back(work.catalogue.ItemTitle[ItemListNumber(list, k)].str());
   }
   return titles;
 }
 
-std::string ClassSentence(const Tutor& tutor, std::string_view opening) {
-  return std::string(opening) + tutor.unknown.ClassText.str() + ".";
+std::string ClassSentence(const UnknownWork& work, std::string_view opening) {
+  return std::string(opening) + work.unknown.ClassText.str() + ".";
 }
 
-void HelpWithEssentialTests(Tutor& tutor) {
-  const UnknownData& unknown = tutor.unknown;
-  tutor.progress.UnknownHelpUsed[2] = true;
-  ShowList(tutor, "Considered essential for this unknown are results for all of the following:- ",
-           TitlesOf(tutor, unknown.EssentialAll.view()), ListDisplay::kOnePiece);
+void HelpWithEssentialTests(const UnknownWork& work, Messages& out) {
+  const UnknownData& unknown = work.unknown;
+  work.progress.UnknownHelpUsed[2] = true;
+  AppendList(out, "Considered essential for this unknown are results for all of the following:- ",
+             TitlesOf(work, unknown.EssentialAll.view()), ListDisplay::kOnePiece);
   if (ItemListCount(unknown.EssentialOneOf.view()) > 0) {
-    ShowList(tutor, "Also to be done for this compound is one of the following:-              ",
-             TitlesOf(tutor, unknown.EssentialOneOf.view()), ListDisplay::kInParts);
+    AppendList(out, "Also to be done for this compound is one of the following:-              ",
+               TitlesOf(work, unknown.EssentialOneOf.view()), ListDisplay::kInParts);
   }
   if (unknown.Group == 3)
-    MessageBox(tutor, "Three of the main types of spectra may replace this requirement.");
+    out.emplace_back("Three of the main types of spectra may replace this requirement.");
 }
 
-void HelpWithDerivatives(Tutor& tutor) {
-  const UnknownData& unknown = tutor.unknown;
-  if (!EssentialTestsDone(tutor)) {
+void HelpWithDerivatives(const UnknownWork& work, Messages& out) {
+  const UnknownData& unknown = work.unknown;
+  if (!EssentialTestsDone(work)) {
     std::string text = "Essential tests ";
     if (unknown.Group == 3) text += "or several spectra ";
     text += "have to be completed before help with derivatives is given.";
-    MessageBox(tutor, text);
+    out.emplace_back(text);
     return;
   }
   if (ItemListCount(unknown.Derivatives.view()) == 0) {
-    MessageBox(tutor, "There are no derivatives considered essential for this unknown.");
+    out.emplace_back("There are no derivatives considered essential for this unknown.");
     return;
   }
-  tutor.progress.UnknownHelpUsed[3] = true;
-  MessageBox(
-      tutor,
-      ClassSentence(tutor, "Details that have been obtained so far show that the unknown is a "));
-  ShowList(tutor, "At least one of these has to be completed to identity the unknown properly:-  ",
-           TitlesOf(tutor, unknown.Derivatives.view()), ListDisplay::kInParts);
-  MessageBox(tutor, "Looking at several spectra may be used to replace this requirement.");
+  work.progress.UnknownHelpUsed[3] = true;
+  out.emplace_back(
+      ClassSentence(work, "Details that have been obtained so far show that the unknown is a "));
+  AppendList(out, "At least one of these has to be completed to identity the unknown properly:-  ",
+             TitlesOf(work, unknown.Derivatives.view()), ListDisplay::kInParts);
+  out.emplace_back("Looking at several spectra may be used to replace this requirement.");
 }
 
-void HelpWithTheName(Tutor& tutor) {
-  const UnknownData& unknown = tutor.unknown;
-  if (!EssentialTestsDone(tutor)) {
-    MessageBox(tutor,
-               "You must really want to guess. Sufficient facts have not yet been obtained.");
+void HelpWithTheName(const UnknownWork& work, Messages& out) {
+  const UnknownData& unknown = work.unknown;
+  if (!EssentialTestsDone(work)) {
+    out.emplace_back("You must really want to guess. Sufficient facts have not yet been obtained.");
     return;
   }
-  tutor.progress.UnknownHelpUsed[4] = true;
-  if (!DerivativeRequirementMet(tutor)) {
-    MessageBox(
-        tutor,
-        ClassSentence(tutor, "Results that have been obtained so far show that the unknown is a "));
-    MessageBox(tutor, "At least one derivative or several spectra are still needed.");
+  work.progress.UnknownHelpUsed[4] = true;
+  if (!DerivativeRequirementMet(work)) {
+    out.emplace_back(
+        ClassSentence(work, "Results that have been obtained so far show that the unknown is a "));
+    out.emplace_back("At least one derivative or several spectra are still needed.");
     return;
   }
-  MessageBox(tutor, ClassSentence(tutor, "Results have shown that the unknown is a "));
+  out.emplace_back(ClassSentence(work, "Results have shown that the unknown is a "));
   std::vector<std::string> possible;
   for (int k = 1; k <= unknown.PossibleCount; ++k) possible.push_back(unknown.Possible[k].str());
-  ShowList(tutor, "The following compounds are possibilities:-                                   ",
-           possible, ListDisplay::kInParts);
+  AppendList(out, "The following compounds are possibilities:-                                   ",
+             possible, ListDisplay::kInParts);
 }
 
 }  // namespace
@@ -89,54 +84,56 @@ std::string ListCell(std::string_view entry) {
   return cell;
 }
 
-void ShowList(Tutor& tutor, std::string_view heading, const std::vector<std::string>& entries,
-              ListDisplay display) {
+void AppendList(Messages& out, std::string_view heading, const std::vector<std::string>& entries,
+                ListDisplay display) {
   BoundedText text(kListTextCapacity, heading);
   for (const std::string& entry : entries) {
     text.Append(ListCell(entry));
     if (display == ListDisplay::kInParts && text.size() > kShowPartAfter) {
-      MessageBox(tutor, text.view());
+      out.emplace_back(text.view());
       text = "";
     }
   }
-  if (display == ListDisplay::kOnePiece || !text.empty()) MessageBox(tutor, text.view());
+  if (display == ListDisplay::kOnePiece || !text.empty()) out.emplace_back(text.view());
 }
 
-bool TriedEnough(const Tutor& tutor, int kind) {
+bool TriedEnough(const UnknownWork& work, int kind) {
   int count = 0;
-  for (const bool obtained : tutor.progress.Obtained) count += obtained ? 1 : 0;
+  for (const bool obtained : work.progress.Obtained) count += obtained ? 1 : 0;
   const int weight = kind == 3 ? 2 : kind == 4 ? 3 : 1;
-  return count >= 2 * (int{tutor.unknown.Group} + weight);
+  return count >= 2 * (int{work.unknown.Group} + weight);
 }
 
-void HelpAboutUnknown(Tutor& tutor, int kind) {
+Messages AnswerUnknownHelp(const UnknownWork& work, int kind) {
+  Messages out;
   if (kind == 5 || kind == 6) {
-    MessageBox(tutor, "No help is available.");
-    return;
+    out.emplace_back("No help is available.");
+    return out;
   }
-  if (int{tutor.settings.MenuHelpLevel} <= int{tutor.unknown.Group}) {
-    MessageBox(tutor, kHelpDisabledText);
-    return;
+  if (int{work.settings.MenuHelpLevel} <= int{work.unknown.Group}) {
+    out.emplace_back(kHelpDisabledText);
+    return out;
   }
-  if (!TriedEnough(tutor, kind)) {
-    MessageBox(tutor, "Try a bit more yourself before seeking help.");
-    return;
+  if (!TriedEnough(work, kind)) {
+    out.emplace_back("Try a bit more yourself before seeking help.");
+    return out;
   }
   switch (kind) {
     case 1:
     case 2:
-      HelpWithEssentialTests(tutor);
+      HelpWithEssentialTests(work, out);
       break;
     case 3:
-      HelpWithDerivatives(tutor);
+      HelpWithDerivatives(work, out);
       break;
     case 4:
-      HelpWithTheName(tutor);
+      HelpWithTheName(work, out);
       break;
     default:
-      MessageBox(tutor, "No help is available.");
+      out.emplace_back("No help is available.");
       break;
   }
+  return out;
 }
 
 }  // namespace vantolis

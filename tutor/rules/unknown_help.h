@@ -8,17 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "tutor/rules/unknown_work.h"
+
 namespace vantolis {
 
-struct Tutor;
+// Texts shown one after another, each in its own message box.
+using Messages = std::vector<std::string>;
 
-// Every text is shown by MessageBox, one after another.
-void HelpAboutUnknown(Tutor& tutor, int kind);
+// The help of a kind, and what asking for it records in the progress.
+[[nodiscard]] Messages AnswerUnknownHelp(const UnknownWork& work, int kind);
 
 // The student has obtained enough results (of all kinds) for help of this
 // kind: 2 x (group + 1) for kinds 1 and 2, 2 x (group + 2) for kind 3,
 // 2 x (group + 3) for kind 4.
-[[nodiscard]] bool TriedEnough(const Tutor& tutor, int kind);
+[[nodiscard]] bool TriedEnough(const UnknownWork& work, int kind);
 
 // A list for the message box: a heading, then one cell per entry, each the
 // entry and blanks to exactly 39 characters, so two cells fill a line. An
@@ -28,10 +31,10 @@ inline constexpr std::size_t kListCellWidth = 39;
 
 enum class ListDisplay { kOnePiece, kInParts };
 
-// One piece: the heading and the cells as far as 255 characters reach. In
-// parts: shown each time the text passes 200 characters after a cell, then
-// the rest, if any.
-void ShowList(Tutor& tutor, std::string_view heading, const std::vector<std::string>& entries,
-              ListDisplay display);
+// Appends the list's messages. One piece: the heading and the cells as far as
+// 255 characters reach. In parts: a message each time the text passes 200
+// characters after a cell, then the rest, if any.
+void AppendList(Messages& out, std::string_view heading, const std::vector<std::string>& entries,
+                ListDisplay display);
 
 }  // namespace vantolis

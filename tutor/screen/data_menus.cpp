@@ -3,7 +3,7 @@
 #include <array>
 
 #include "tutor/screen/pull_down_menu.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {

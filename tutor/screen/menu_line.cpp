@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "tutor/rules/identification.h"
-#include "tutor/rules/unknown_help.h"
-#include "tutor/screen/data_menus.h"
+#include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_command.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/user_commands.h"
-#include "tutor/startup/progress_file.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -232,45 +228,6 @@ void MainMenuHelp(Tutor& tutor) {
   }
   MessageBox(tutor, text);
   tutor.progress.MenuHelpUsed[run.MenuItem] = true;
-}
-
-void DispatchMenuItem(Tutor& tutor) {
-  switch (tutor.run.MenuItem) {
-    case 1:
-      ShowDataMenu(tutor);
-      break;
-    case 2:
-    case 3:
-      ShowClassMenus(tutor);
-      break;
-    case 4:
-      NameCompound(tutor);
-      break;
-    case 5:
-      ShowUserCommands(tutor);
-      break;
-    case 6:
-      SaveProgressAndQuit(tutor);
-      break;
-    default:
-      break;
-  }
-}
-
-void MainLoop(Tutor& tutor) {
-  RunState& run = tutor.run;
-  run.MenuItem = 1;
-  DrawMenuLine(tutor);
-  if (run.FirstPass) ShowInstructions(tutor);
-  if (run.MousePresent) {
-    tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
-    tutor.mouse.ShowMousePointer();
-  }
-  do {
-    MenuLineLoop(tutor);
-    run.FirstPass = false;
-    if (run.MenuCommand == menu_command::kChoose) DispatchMenuItem(tutor);
-  } while (!run.QuitRequested);
 }
 
 }  // namespace vantolis

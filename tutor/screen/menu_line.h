@@ -1,6 +1,5 @@
 #pragma once
-// The main menu line on screen row 3 and the loop the tutor sits in while a
-// student works on an unknown: six items, a red highlight moved by the arrow
+// The main menu line on screen row 3: six items, a red highlight moved by the arrow
 // keys or the mouse, F1 for help on the highlighted item, F2 for help about
 // the unknown, and the opening of an item.
 
@@ -9,9 +8,6 @@
 namespace vantolis {
 
 struct Tutor;
-
-// Runs until QuitRequested. Called with FirstPass set.
-void MainLoop(Tutor& tutor);
 
 // Waits for one command on the menu line, carrying out moves and help on the
 // way; returns with RunState::MenuCommand holding the command that ended it.
@@ -30,9 +26,6 @@ void ShowInstructions(Tutor& tutor);
 
 // F1 on the menu line.
 void MainMenuHelp(Tutor& tutor);
-
-// Opens the highlighted item.
-void DispatchMenuItem(Tutor& tutor);
 
 // The screen columns of main-menu item k (1..6) as the line shows it: 4
 // blanks, then each title followed by 3 blanks, all cut at column 79 so that

@@ -1,6 +1,6 @@
 #include "tutor/screen/primitives.h"
 
-#include "tutor/tutor.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {

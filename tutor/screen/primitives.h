@@ -41,6 +41,11 @@ enum class LettersOnly : std::uint8_t { kNo, kYes };
 // and so does a full field at once.
 std::string InputField(Tutor& tutor, int column, int row, int max_length, LettersOnly letters_only);
 
+// The one way a failure ends the run: sets QuitRequested, shows the message
+// and "Program now ends; press Enter to continue." on a cleared black screen,
+// waits for Enter and returns. Callers return at once afterwards.
+void FatalEnd(Tutor& tutor, std::string_view message);
+
 // The three cursor shapes: a thin line, the whole cell, none.
 void NormalCursor(Tutor& tutor);
 void BlockCursor(Tutor& tutor);

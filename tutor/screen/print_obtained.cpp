@@ -5,8 +5,9 @@
 #include "common/number_rule.h"
 #include "tutor/graphics/printers.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/printing.h"
+#include "tutor/screen/tutor.h"
 #include "tutor/screen/user_commands.h"
-#include "tutor/tutor.h"
 
 namespace vantolis {
 namespace {

@@ -5,9 +5,10 @@
 
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/box_geometry.h"
+#include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {

@@ -6,10 +6,9 @@
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/print_obtained.h"
-#include "tutor/screen/pull_down_menu.h"
-#include "tutor/startup/student_flow.h"
-#include "tutor/tutor.h"
+#include "tutor/screen/printing.h"
+#include "tutor/screen/student_screens.h"
+#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -69,37 +68,6 @@ bool HasDataToShow(const Tutor& tutor) {
   return false;
 }
 
-void ShowUserCommands(Tutor& tutor) {
-  RunState& run = tutor.run;
-  int left = 3;
-  for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
-  const std::vector<std::uint8_t> entries = UserCommandEntries(tutor);
-  PullDownMenu(tutor, MenuKind::kCatalogueRecords, left, 5, entries, run.MenuCommand,
-               run.MenuChoice);
-  if (run.MenuCommand != menu_command::kClose) {
-    switch (run.MenuChoice) {
-      case 7:
-        ReviewObtained(tutor, Explanations::kWithout);
-        break;
-      case 8:
-        ReviewObtained(tutor, Explanations::kWith);
-        break;
-      case 9:
-        PrintObtained(tutor);
-        break;
-      case 10:
-        ChangeStudentName(tutor);
-        break;
-      case 11:
-        EraseStudentRecord(tutor);
-        break;
-      default:
-        break;
-    }
-  }
-  if (run.MousePresent) tutor.mouse.ShowMousePointer();
-}
-
 void ReviewObtained(Tutor& tutor, Explanations explanations) {
   Console& console = tutor.console;
   const UserProgress& progress = tutor.progress;
@@ -131,8 +99,8 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
         line(14, unknown.ResultText[i].view());
       }
       if (explain) {
-        line(15, ResultHelpAllowed(tutor) ? unknown.ResultHelp[i].view()
-                                          : std::string_view(kHelpDisabledText));
+        line(15, ResultHelpAllowed(tutor.work()) ? unknown.ResultHelp[i].view()
+                                                 : std::string_view(kHelpDisabledText));
         tutor.progress.ResultHelpUsed[i] = true;
         ++lines;
       }

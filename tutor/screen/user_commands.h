@@ -10,8 +10,6 @@ namespace vantolis {
 
 struct Tutor;
 
-void ShowUserCommands(Tutor& tutor);
-
 enum class Explanations : std::uint8_t { kWithout, kWith };
 
 // The obtained results on screen, a page at a time.

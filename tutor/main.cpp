@@ -1,0 +1,74 @@
+// The tutor's entry point: the host services, the presenter, the run.
+
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+#include <string>
+
+#include "common/terminal_safe_text.h"
+#include "host/cp437.h"
+#include "host/host_config.h"
+#include "host/host_paths.h"
+#include "host/presenter_factory.h"
+#include "host/printer_targets.h"
+#include "host/system_clock.h"
+#include "host/terminal_charset.h"
+#include "tutor/screen/tutor.h"
+#include "tutor/session/closed_session.h"
+
+namespace {
+
+std::string CurrentDirectory() {
+  char buffer[PATH_MAX];
+  if (::getcwd(buffer, sizeof buffer) == nullptr) return {};
+  return buffer;
+}
+
+// Runs the tutor on the presenter; the presenter is given back (and with it
+// the terminal) before this returns.
+vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
+                                  const vantolis::HostConfig& config,
+                                  const std::string& program_dir) {
+  using namespace vantolis;
+  SystemClock clock;
+  ClockSeededRandom random;
+  const HostPrinters printers = MakeHostPrinters(config, program_dir);
+  const PathMap paths(config, HomeDirectoryOfUser(), program_dir);
+  TutorHost host{*presenter, clock, random, paths, program_dir, printers.Ports()};
+  Tutor tutor(host);
+  tutor.settings.ProgramDir = program_dir;
+  tutor.run.SavedDirectory = CurrentDirectory();
+  return RunTutorSession(tutor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vantolis;
+  const CommandLine command_line = ParseCommandLine(argc, argv);
+  if (const auto code = AnswerCommandLine(command_line, "vantolis", VANTOLIS_VERSION)) return *code;
+
+  const std::string program_dir = ExecutableDirectory();
+  const HostConfig config = LoadHostConfig(program_dir);
+  std::string error;
+  auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error,
+                                 "Vantolis", config.pictures);
+  if (!presenter) {
+    std::cerr << "vantolis: " << SafeForTerminal(error, LocaleCharset()) << '\n';
+    return 1;
+  }
+  const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir);
+  // The screen has been given back: now what could not be said on it, each
+  // screen byte as the character it showed.
+  const TerminalCharset charset = LocaleCharset();
+  for (const std::string& line : outcome.screen_lines)
+    std::cerr << Cp437ToText(line, charset) << '\n';
+  if (outcome.save_failed) {
+    std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
+  }
+  for (const std::string& line : config.bad_lines) {
+    std::cerr << "vantolis: ignored " << SafeForTerminal(line, charset) << '\n';
+  }
+  return outcome.exit_code;
+}

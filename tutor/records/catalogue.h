@@ -1,0 +1,67 @@
+#pragma once
+// The catalogue: every menu text and help text, read once at start-up from
+// mainmenu.txt, titles.txt and cclasses.txt in ProgramDir and read-only
+// afterwards. Tables are indexed from 1 (an index outside a table reads as an
+// empty text, see IndexedTable).
+
+#include <string>
+#include <string_view>
+
+#include "common/bounded_text.h"
+#include "common/indexed_table.h"
+#include "common/path_mapping.h"
+#include "tutor/records/file_problem.h"
+
+namespace vantolis {
+
+inline constexpr int kMenuRecords = 11;  // 1..6 the menu line, 7..11 the fifth item's box
+inline constexpr int kItems = 99;        // data items: 1..60 results, 61..99 derivatives
+inline constexpr int kResultItems = 60;  // items whose results the unknown's file holds
+inline constexpr int kDerivatives = 39;  // derivative number = item number - 60
+inline constexpr int kClasses = 17;
+
+inline constexpr std::size_t kTitleCapacity = 40;
+inline constexpr std::size_t kHintCapacity = 75;
+inline constexpr std::size_t kHelpCapacity = 255;
+
+template <int Last>
+using TextTable = IndexedTable<BoundedText, 1, Last>;
+
+struct Catalogue {
+  TextTable<2> IntroText{BoundedText(kHelpCapacity)};
+  TextTable<kMenuRecords> MenuTitle{BoundedText(kTitleCapacity)};
+  TextTable<kMenuRecords> MenuHint{BoundedText(kHintCapacity)};
+  TextTable<kMenuRecords> MenuHelp{BoundedText(kHelpCapacity)};
+
+  TextTable<kItems> ItemTitle{BoundedText(kTitleCapacity)};
+  TextTable<kItems> ItemHint{BoundedText(kHintCapacity)};
+  TextTable<kItems> ItemHelp{BoundedText(kHelpCapacity)};
+  TextTable<kItems> GeneralFirstHelp{BoundedText(kHelpCapacity)};
+  TextTable<kItems> PrecludedHelp{BoundedText(kHelpCapacity)};
+  TextTable<kItems> Prerequisites{BoundedText(40)};  // an ItemList
+  // False only when the sixth line of the item's record is exactly "0".
+  FlagTable<1, kItems> HasPrerequisites;
+
+  TextTable<kClasses> ClassTitle{BoundedText(kTitleCapacity)};
+  TextTable<kClasses> ClassHint{BoundedText(kHintCapacity)};
+  TextTable<kClasses> ClassHelp{BoundedText(kHelpCapacity)};
+};
+
+// The three files, their messages when one cannot be opened.
+inline constexpr std::string_view kMainMenuFile = "mainmenu.txt";
+inline constexpr std::string_view kTitlesFile = "titles.txt";
+inline constexpr std::string_view kClassesFile = "cclasses.txt";
+
+// Reads mainmenu.txt, titles.txt and cclasses.txt (each program_dir + the
+// bare name) into the catalogue. The first file that cannot be opened is the
+// problem answered, and the files after it are not read.
+[[nodiscard]] FileProblem LoadCatalogue(Catalogue& catalogue, std::string_view program_dir,
+                                        const PathMapping& paths);
+
+// The rules of each file on bytes already read, so they can be tested (and
+// fuzzed) without the disk. Missing lines read as empty texts.
+void ParseMainMenu(Catalogue& catalogue, const std::string& file_bytes);
+void ParseTitles(Catalogue& catalogue, const std::string& file_bytes);
+void ParseClasses(Catalogue& catalogue, const std::string& file_bytes);
+
+}  // namespace vantolis

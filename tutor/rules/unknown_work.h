@@ -1,0 +1,19 @@
+#pragma once
+// What the rules read and change: the supervisor's settings, the catalogue,
+// the current unknown's data, and the student's progress on it.
+
+#include "tutor/records/catalogue.h"
+#include "tutor/records/settings.h"
+#include "tutor/records/unknown_data.h"
+#include "tutor/records/user_progress.h"
+
+namespace vantolis {
+
+struct UnknownWork {
+  const Settings& settings;
+  const Catalogue& catalogue;
+  const UnknownData& unknown;
+  UserProgress& progress;
+};
+
+}  // namespace vantolis

@@ -1,0 +1,85 @@
+#include "tutor/screen/naming_dialogue.h"
+
+#include <algorithm>
+
+#include "tutor/rules/naming.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/screen/tutor.h"
+
+namespace vantolis {
+namespace {
+
+// The naming window: columns 8 to 72, rows 17 to 21, yellow on blue.
+void SetNamingWindow(Console& console) {
+  console.SetWindow(8, 17, 72, 21);
+  console.SetTextColour(14);
+  console.SetBackColour(9);
+}
+
+constexpr int kCelebratePause_ms = 20;
+
+}  // namespace
+
+std::string AskForTheName(Tutor& tutor) {
+  Console& console = tutor.console;
+  SetNamingWindow(console);
+  console.ClearWindow();
+  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+  BlockCursor(tutor);
+  console.SetTextColour(12);
+  console.EndLine();
+  console.WriteText(" Type the name exactly as in the text book and then press Enter.");
+  console.EndLine();
+  console.SetTextColour(14);
+  const std::string typed = InputField(tutor, 18, 4, 30, LettersOnly::kNo);
+  HideCursor(tutor);
+  return FoldToCapitals(typed);
+}
+
+void ShowNamingVerdict(Tutor& tutor, bool correct) {
+  Console& console = tutor.console;
+  const UserProgress& progress = tutor.progress;
+  console.ClearWindow();
+  if (correct) {
+    Celebrate(tutor, 4, 18, 76, 21);
+    SetNamingWindow(console);
+    console.ClearWindow();
+    const int length = static_cast<int>(progress.StudentName.size());
+    console.MoveCursor(17 - length / 2, 2);
+    console.WriteText("Congratulations " + progress.StudentName.str() + " this is correct.");
+    console.EndLine();
+  } else {
+    console.MoveCursor(10, 2);
+    console.WriteText("Sorry this is not correct. Please keep trying.");
+    console.EndLine();
+  }
+  PressAnyKey(tutor, 29, 5);
+  console.SetBackColour(0);
+  console.ClearWindow();
+  if (tutor.run.MousePresent) {
+    tutor.mouse.ShowMousePointer();
+    tutor.mouse.PlaceMousePointer(320, 110);
+  }
+}
+
+void Celebrate(Tutor& tutor, int x1, int y1, int x2, int y2) {
+  Console& console = tutor.console;
+  for (int n = 13; n >= 0; --n) {
+    const int w = x2 - x1;
+    const int h = y2 - (y1 - n);
+    const int steps = std::min(w, h) / 2;
+    for (int i = 0; i <= steps; ++i) {
+      console.SetWindow(x1 + 2 * i, y1 - n + i, x2 - 2 * i, y2 - i);
+      console.SetBackColour(n + i);
+      console.ClearWindow();
+      console.Pause(kCelebratePause_ms);
+    }
+    console.SetWindow(x1, y1 - n, x2, y2);
+    console.SetBackColour(0);
+    console.ClearWindow();
+  }
+  console.SetWindow(1, 5, 80, 17);
+  console.ClearWindow();
+}
+
+}  // namespace vantolis

@@ -1,0 +1,24 @@
+#pragma once
+// The screens of naming the compound: the name asked in the naming window,
+// the celebration of a correct name, and the verdict under it.
+
+#include <string>
+
+namespace vantolis {
+
+struct Tutor;
+
+// Reads the name in the naming window (columns 8 to 72, rows 17 to 21,
+// yellow on blue); the entry folded to capitals.
+[[nodiscard]] std::string AskForTheName(Tutor& tutor);
+
+// The verdict on the name just read: the celebration and congratulations, or
+// the encouragement to keep trying; waits for a key or button, then clears
+// the naming window and puts the pointer back in its home.
+void ShowNamingVerdict(Tutor& tutor, bool correct);
+
+// The animation for a correct name over the screen rectangle (x1, y1) to
+// (x2, y2): fourteen passes of nested coloured rectangles, each wiped black.
+void Celebrate(Tutor& tutor, int x1, int y1, int x2, int y2);
+
+}  // namespace vantolis

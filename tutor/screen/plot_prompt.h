@@ -1,0 +1,33 @@
+#pragma once
+// The prompt box at the foot of every picture and its key loop (F2 help line,
+// P to print).
+
+#include <string>
+#include <string_view>
+
+namespace vantolis {
+
+struct Tutor;
+class GraphicsSurface;
+
+// What the prompt under a picture offers.
+struct PromptOptions {
+  std::string help_text;  // the line F2 shows (up to 255 characters)
+  bool mouse_present = false;
+  int printer_port = 0;      // 0 none, 1 LPT1, 2 LPT2
+  std::string printer_type;  // "", "HP", "EP8" or "EP24"
+};
+
+// The options from the run's mouse flag and the configured printer.
+[[nodiscard]] PromptOptions PromptOptionsFor(const Tutor& tutor, std::string_view help_text);
+
+// The prompt's text for the welcome screen or a plot, and its length n.
+[[nodiscard]] std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print);
+
+// Draws the prompt box and waits for a key or (with a mouse) a button. F2 on
+// a plot draws the help line above the box and sets help_shown; P or p prints
+// the screen when printing is possible; both keep the wait going. Never sets
+// help_shown to false.
+void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown);
+
+}  // namespace vantolis

@@ -1,0 +1,32 @@
+#pragma once
+// The run's printers as the screens use them: the text printer bound at
+// start-up and pointed at the configured port, its readiness, and the screen
+// dump of the picture on show, with the "printer problem" box when it fails.
+
+#include <string_view>
+
+#include "tutor/graphics/screen_dump.h"
+
+namespace vantolis {
+
+struct Tutor;
+
+// Sets TextPrinter up empty on the port (1 LPT1, 2 LPT2); start-up does it with
+// port 1 before anything else.
+void BindTextPrinter(Tutor& tutor, int port);
+// Points TextPrinter at the configured port.
+void SelectTextPrinterPort(Tutor& tutor, int port);
+
+[[nodiscard]] bool TextPrinterReady(Tutor& tutor, int port);
+
+// Prints the graphics screen on the port in the language of the printer type
+// (see DumpPicture). A printer that is not ready, or that fails in the
+// middle of the dump, gets the "printer problem" box over the picture.
+PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type);
+// The same with the configured PrinterPort and GraphicsPrinter.
+PrintOutcome PrintScreen(Tutor& tutor);
+
+// The blue "printer problem" box over the current picture, shown at once.
+void PrinterProblemBox(Tutor& tutor);
+
+}  // namespace vantolis

@@ -1,0 +1,82 @@
+#include "tutor/session/main_sequence.h"
+
+#include <unistd.h>
+
+#include "tutor/graphics/printers.h"
+#include "tutor/screen/graphics_mode.h"
+#include "tutor/screen/menu_line.h"
+#include "tutor/screen/mouse.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/screen/printing.h"
+#include "tutor/screen/student_screens.h"
+#include "tutor/screen/tutor.h"
+#include "tutor/session/main_loop.h"
+#include "tutor/session/run_files.h"
+#include "tutor/session/student_flow.h"
+
+namespace vantolis {
+namespace {
+
+// Shutdown: the normal cursor, graphics closed, the saved text mode and the
+// directory that was current at start made current again.
+void Shutdown(Tutor& tutor) {
+  NormalCursor(tutor);
+  EndGraphics(tutor);
+  tutor.console.SetTextMode(tutor.run.SavedTextMode);
+  if (!tutor.run.SavedDirectory.empty()) (void)::chdir(tutor.run.SavedDirectory.c_str());
+}
+
+}  // namespace
+
+int RunMainSequence(Tutor& tutor) {
+  RunState& run = tutor.run;
+  tutor.mouse.DetectMouseDriver();
+  BindTextPrinter(tutor, 1);
+  run.QuitRequested = false;
+  run.SavedTextMode = static_cast<std::uint8_t>(tutor.console.TextMode());
+  tutor.console.SetTextMode(3);
+
+  ReadSettings(tutor);
+  if (run.QuitRequested) return 0;
+
+  // Graphics preparation: a failure leaves its message on the text screen and
+  // ends the run with exit code 1.
+  if (!RegisterGraphics(tutor) || !StartGraphics(tutor)) {
+    tutor.console.Present();
+    return 1;
+  }
+  // The progress file is read even when the catalogue failed, so that both
+  // messages are seen in turn.
+  LoadCatalogue(tutor);
+  LoadProgress(tutor);
+  if (tutor.settings.PrinterPort == 1 || tutor.settings.PrinterPort == 2) {
+    SelectTextPrinterPort(tutor, tutor.settings.PrinterPort);
+  }
+  if (run.QuitRequested) return 0;
+
+  tutor.mouse.DetectMouse(run);
+  StartRunClock(tutor);
+  WelcomeScreen(tutor, tutor.progress.StudentName.view(), kVersionLine, run.MousePresent,
+                tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter.view());
+  // The click that closed the welcome screen must not reach the next one.
+  if (run.MousePresent) tutor.mouse.WaitMouseRelease();
+  HideCursor(tutor);
+  IntroduceNewStudent(tutor);
+  // Declining the offer, or nothing left to offer, saves and ends the run.
+  if (tutor.progress.AssignedUnknowns.empty()) OfferMoreUnknowns(tutor);
+  if (!tutor.progress.AssignedUnknowns.empty()) {
+    LoadUnknown(tutor);
+    if (!run.QuitRequested) {
+      ShowUnknownStatus(tutor);
+      run.FirstPass = true;
+      run.WorkingOnUnknown = true;
+      MainLoop(tutor);
+      run.WorkingOnUnknown = false;
+    }
+  }
+
+  Shutdown(tutor);
+  return 0;
+}
+
+}  // namespace vantolis

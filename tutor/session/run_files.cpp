@@ -1,0 +1,91 @@
+#include "tutor/session/run_files.h"
+
+#include "tutor/records/completion_log.h"
+#include "tutor/records/load_unknown.h"
+#include "tutor/records/progress_file.h"
+#include "tutor/records/run_clock.h"
+#include "tutor/screen/primitives.h"
+#include "tutor/screen/tutor.h"
+
+namespace vantolis {
+namespace {
+
+// Ends the run with the problem, if there is one.
+void EndOn(Tutor& tutor, const FileProblem& problem) {
+  if (problem) FatalEnd(tutor, *problem);
+}
+
+}  // namespace
+
+void ReadSettings(Tutor& tutor) {
+  EndOn(tutor, ReadSettings(tutor.settings, tutor.host.paths));
+}
+
+void LoadCatalogue(Tutor& tutor) {
+  EndOn(tutor, LoadCatalogue(tutor.catalogue, tutor.settings.ProgramDir.view(), tutor.host.paths));
+}
+
+void LoadProgress(Tutor& tutor) {
+  EndOn(tutor, LoadProgress(tutor.progress, tutor.progress_lock, tutor.settings.UserFileDir.view(),
+                            tutor.host.paths));
+}
+
+void LoadUnknown(Tutor& tutor) {
+  EndOn(tutor, LoadUnknown(tutor.unknown, tutor.progress.AssignedUnknowns.view(),
+                           tutor.settings.ProgramDir.view(), tutor.host.paths));
+}
+
+void AppendCompletionRecord(Tutor& tutor) {
+  UserProgress& p = tutor.progress;
+  const std::int16_t minutes_before = p.MinutesUsed;
+  AddElapsedMinutes(tutor);
+  const std::string record =
+      FormatCompletionRecord(p, tutor.unknown.AcceptedName[1].view(), DateText(tutor));
+  const FileProblem problem =
+      AppendToCompletionLog(record, tutor.settings.UserFileDir.view(), tutor.host.paths);
+  if (problem) p.MinutesUsed = minutes_before;  // nothing was logged
+  EndOn(tutor, problem);
+}
+
+void ClearCompletionLog(Tutor& tutor) {
+  EndOn(tutor, EmptyCompletionLog(tutor.settings.UserFileDir.view(), tutor.host.paths));
+}
+
+bool SaveProgressAndQuit(Tutor& tutor, Goodbye goodbye) {
+  UserProgress& p = tutor.progress;
+  const std::int16_t minutes_before = p.MinutesUsed;
+  AddElapsedMinutes(tutor);
+  if (!WriteProgress(p, tutor.settings.UserFileDir.view(), tutor.host.paths)) {
+    // The old file is left whole; so is the count of minutes, as nothing was saved.
+    p.MinutesUsed = minutes_before;
+    if (goodbye == Goodbye::kShow) FatalEnd(tutor, "Unable to write user.txt file to disk.");
+    tutor.run.QuitRequested = true;
+    return false;
+  }
+  tutor.run.QuitRequested = true;
+  if (goodbye == Goodbye::kNone) return true;
+  if (tutor.run.MousePresent) {
+    tutor.mouse.WaitMouseRelease();
+    tutor.mouse.HideMousePointer();
+  }
+  MessageBox(tutor, GoodbyeText(p));
+  return true;
+}
+
+void StartRunClock(Tutor& tutor) {
+  StartRunClock(tutor.progress, tutor.run_clock, tutor.host.clock.Now());
+}
+
+void AddElapsedMinutes(Tutor& tutor) {
+  AddElapsedMinutes(tutor.progress, tutor.run_clock, tutor.host.clock.Now());
+}
+
+std::string DateText(Tutor& tutor) {
+  return DateText(tutor.host.clock.Now());
+}
+
+void ResetUnknownProgress(Tutor& tutor) {
+  ResetUnknownProgress(tutor.progress);
+}
+
+}  // namespace vantolis
