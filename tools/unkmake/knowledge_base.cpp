@@ -234,6 +234,24 @@ std::set<std::string> WithPrefixes(const std::set<std::string>& features) {
   return out;
 }
 
+bool OutcomeHolds(const Outcome& outcome, const std::set<std::string>& features) {
+  const auto has = [&](const std::string& f) { return features.count(f) != 0; };
+  return std::all_of(outcome.all.begin(), outcome.all.end(), has) &&
+         (outcome.any.empty() || std::any_of(outcome.any.begin(), outcome.any.end(), has)) &&
+         std::none_of(outcome.none.begin(), outcome.none.end(), has);
+}
+
+std::vector<const Outcome*> HoldingOutcomes(const TestKnowledge& test,
+                                            const std::set<std::string>& features) {
+  std::vector<const Outcome*> chosen;
+  for (const auto& o : test.outcomes) {
+    if (!OutcomeHolds(o, features)) continue;
+    chosen.push_back(&o);
+    if (!test.combine) break;
+  }
+  return chosen;
+}
+
 KnowledgeBase LoadKnowledgeBase(const std::vector<std::string>& files) {
   KnowledgeBase kb;
   std::vector<TomlValue> documents;

@@ -95,4 +95,13 @@ KnowledgeBase LoadKnowledgeBase(const std::vector<std::string>& files);
 // The features with every dotted prefix added ("a.b.c" gives "a.b" and "a").
 std::set<std::string> WithPrefixes(const std::set<std::string>& features);
 
+// Whether an outcome's conditions hold for a compound's features (prefixes
+// included): all of `all`, one of `any` when it is given, none of `none`.
+bool OutcomeHolds(const Outcome& outcome, const std::set<std::string>& features);
+
+// The outcomes of a test that a compound gets: the first that holds, or every
+// one that holds when the test combines them.
+std::vector<const Outcome*> HoldingOutcomes(const TestKnowledge& test,
+                                            const std::set<std::string>& features);
+
 }  // namespace vantolis::unkmake

@@ -104,12 +104,7 @@ class UnknownBuilder {
       }
       return chosen;
     }
-    for (const auto& o : test.outcomes) {
-      if (!Holds(o)) continue;
-      chosen.push_back(&o);
-      if (!test.combine) break;
-    }
-    return chosen;
+    return HoldingOutcomes(test, features_);
   }
 
  private:
@@ -128,21 +123,6 @@ class UnknownBuilder {
                                                              "carbon_solvent",
                                                              "ir_medium",
                                                              "product"};
-
-  bool Holds(const Outcome& o) const {
-    for (const auto& f : o.all) {
-      if (features_.count(f) == 0) return false;
-    }
-    if (!o.any.empty()) {
-      bool any = false;
-      for (const auto& f : o.any) any = any || features_.count(f) != 0;
-      if (!any) return false;
-    }
-    for (const auto& f : o.none) {
-      if (features_.count(f) != 0) return false;
-    }
-    return true;
-  }
 
   void BuildFeatures() {
     std::set<std::string> f = c_.features;
