@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -247,10 +248,25 @@ int RunAssign(const AssignOptions& options, const RunTime& time, const AccountLo
       return 1;
     }
   }
-  const std::string record_bytes = vantolis::ReadFileBytes(record_path).value_or("");
+  const auto read = vantolis::ReadFileBytes(record_path);
+  std::error_code missing;
+  if (!read && fs::exists(record_path, missing)) {
+    err << "kaldore assign: cannot read " << record_path << "; nothing written\n";
+    return 1;
+  }
+  const std::string record_bytes = read.value_or("");
+  // Readers stop at a Ctrl-Z: lines added after one would be lost to them.
+  if (const auto stop = record_bytes.find('\x1a'); stop != std::string::npos) {
+    err << "kaldore assign: " << record_path << " line "
+        << 1 + std::count(record_bytes.begin(), record_bytes.begin() + static_cast<long>(stop),
+                          '\n')
+        << " holds a Ctrl-Z, which ends the file for its readers; remove it (nothing written)\n";
+    return 1;
+  }
   const UsageRecord record = ParseUsageRecord(record_path, record_bytes);
   std::vector<UsageEntry> new_entries;
   for (const Fault& f : record.faults) Report(err, f);
+  if (!record.faults.empty()) status = 1;
 
   // What each directory holds already; files that record work stay.
   std::set<std::string> seen;

@@ -149,6 +149,27 @@ TEST_F(AssignTest, AFileThatRecordsWorkStaysUnlessForcedAndThenACopyIsKept) {
   EXPECT_EQ(ReadBytes(Students() / "ann" / "unksdone.txt"), "");
 }
 
+TEST_F(AssignTest, ARecordOfUsageThatCannotBeExtendedIsLeftWhole) {
+  WriteClass({"ann,Ann"});
+  const fs::path record = program / std::string(kUsageRecordFile);
+  const std::string stopped =
+      "# kaldore\r\n2026-12-24 09:30\t02\t/x\tX\r\n\x1a"
+      "old\r\n";
+  WriteBytes(record, stopped);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(err.str().find("line 3 holds a Ctrl-Z"), std::string::npos) << err.str();
+  EXPECT_EQ(ReadBytes(record), stopped);
+  EXPECT_FALSE(fs::exists(Students()));
+
+  // Damaged lines are named, kept, and the new entries follow them.
+  const std::string damaged = "# kaldore\r\nnot a usage line\r\n";
+  WriteBytes(record, damaged);
+  ASSERT_EQ(Run(), 1);
+  EXPECT_NE(err.str().find(record.string() + ":2: "), std::string::npos) << err.str();
+  EXPECT_TRUE(ReadBytes(record).starts_with(damaged));
+  EXPECT_EQ(ParseUsageRecord("r", ReadBytes(record)).entries.size(), 1U);
+}
+
 TEST_F(AssignTest, AFreshFileMayBeDrawnAgainWithoutForce) {
   WriteClass({"ann,Ann"});
   ASSERT_EQ(Run(), 0);
