@@ -49,13 +49,22 @@ class ProtonSum {
     }
   }
 
-  [[nodiscard]] double At(double ppm) const {
-    double sum = 0;
+  // The spectrum at each of `at` (ppm). Line by line, each point summing its
+  // lines in the same order as a point-by-point sum would, so the loop over
+  // points can run several points at once with the very same result.
+  [[nodiscard]] std::vector<double> At(const std::vector<double>& at) const {
+    std::vector<double> sums(at.size(), 0.0);
+    double* const sum = sums.data();
+    const double* const where = at.data();
+    const std::size_t count = at.size();
     for (std::size_t k = 0; k < ppm_.size(); ++k) {
-      const double delta_hz = (ppm - ppm_[k]) * kProtonMHz;
-      sum += amplitude_[k] / (delta_hz * delta_hz + half_squared_[k]);
+      const double centre = ppm_[k], half_squared = half_squared_[k], amplitude = amplitude_[k];
+      for (std::size_t g = 0; g < count; ++g) {
+        const double delta_hz = (where[g] - centre) * kProtonMHz;
+        sum[g] += amplitude / (delta_hz * delta_hz + half_squared);
+      }
     }
-    return sum;
+    return sums;
   }
 
   [[nodiscard]] const std::vector<double>& LinePpm() const { return ppm_; }
@@ -75,26 +84,33 @@ std::vector<double> PeaksOverPixels(const ProtonSum& sum, double first_ppm, int 
   constexpr int kSteps = 8;
   const double step_ppm = 1.0 / kPixelsPerPpm / kSteps;
   const double half_pixel_ppm = 0.5 / kPixelsPerPpm;
-  std::vector<double> samples(static_cast<std::size_t>(count * kSteps + 1));
-  for (std::size_t g = 0; g < samples.size(); ++g) {
-    samples[g] = sum.At(first_ppm + half_pixel_ppm - static_cast<double>(g) * step_ppm);
+  std::vector<double> where(static_cast<std::size_t>(count * kSteps + 1));
+  for (std::size_t g = 0; g < where.size(); ++g) {
+    where[g] = first_ppm + half_pixel_ppm - static_cast<double>(g) * step_ppm;
   }
+  const std::vector<double> samples = sum.At(where);
   std::vector<double> peaks(static_cast<std::size_t>(count) + 1, 0.0);
   for (int i = 1; i <= count; ++i) {
     const auto first = samples.begin() + (i - 1) * kSteps;
     peaks[static_cast<std::size_t>(i)] = *std::max_element(first, first + kSteps + 1);
   }
+  // The pixels whose half-pixel neighbourhood holds a line (at most two a line).
+  std::vector<double> centres;
+  std::vector<std::size_t> pixel_of;
   for (const double line_ppm : sum.LinePpm()) {
-    // The pixels whose half-pixel neighbourhood holds this line (at most two).
     const double at = (first_ppm - line_ppm) * kPixelsPerPpm + 1;
     for (int i = static_cast<int>(std::floor(at - 0.5)); i <= static_cast<int>(std::ceil(at + 0.5));
          ++i) {
       if (i < 1 || i > count) continue;
       const double centre_ppm = first_ppm - (i - 1) / kPixelsPerPpm;
       if (std::abs(line_ppm - centre_ppm) > half_pixel_ppm) continue;
-      auto& peak = peaks[static_cast<std::size_t>(i)];
-      peak = std::max(peak, sum.At(line_ppm));
+      centres.push_back(line_ppm);
+      pixel_of.push_back(static_cast<std::size_t>(i));
     }
+  }
+  const std::vector<double> at_lines = sum.At(centres);
+  for (std::size_t q = 0; q < centres.size(); ++q) {
+    peaks[pixel_of[q]] = std::max(peaks[pixel_of[q]], at_lines[q]);
   }
   return peaks;
 }
