@@ -1,5 +1,7 @@
 #include "host/scripted_presenter.h"
 
+#include "common/pointer_units.h"
+
 namespace vantolis {
 
 ScriptedPresenter& ScriptedPresenter::Key(std::uint8_t ch) {
@@ -23,8 +25,8 @@ ScriptedPresenter& ScriptedPresenter::MouseAt(int x, int y, int buttons) {
 }
 
 ScriptedPresenter& ScriptedPresenter::ClickCell(int col, int row, int button) {
-  const int x = (col - 1) * 8;
-  const int y = (row - 1) * 8;
+  const int x = PointerXOfColumn(col);
+  const int y = PointerYOfRow(row);
   MouseAt(x, y, 0);
   MouseAt(x, y, button);
   return MouseAt(x, y, 0);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 
+#include "common/pointer_units.h"
 #include "common/word_wrap.h"
 #include "host/cell_picture.h"
 #include "host/cp437.h"
@@ -425,8 +426,8 @@ MouseReport TerminalPresenter::ToDriverCoordinates(int col, int row, int buttons
   MouseReport report;
   report.buttons = buttons;
   if (mode_ == DisplayMode::kText) {
-    report.x = std::clamp((col - 1) * 8, 0, kScreenColumns * 8 - 1);
-    report.y = std::clamp((row - 1) * 8, 0, kScreenRows * 8 - 1);
+    report.x = std::clamp(PointerXOfColumn(col), 0, kScreenColumns * kPointerUnitsPerCell - 1);
+    report.y = std::clamp(PointerYOfRow(row), 0, kScreenRows * kPointerUnitsPerCell - 1);
     return report;
   }
   if (picture_kind_ == PictureKind::kSixel) {

@@ -1,6 +1,6 @@
 // The layout rules of the pull-down boxes: columns, rows, widths, the moves
 // between columns and the pointer hit tests.
-#include "tutor/screen/box_geometry.h"
+#include "common/box_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -68,7 +68,7 @@ void ReadItems(Catalogue& c, const std::string& path) {
   ReadFixedTexts(t, path, "header", "must hold six lines", c.header);
   std::array<bool, 100> seen{};
   for (auto item : t.Tables("item")) {
-    const int n = Number(item, 1, 99);
+    const int n = Number(item, kFirstItem, kLastItem);
     if (seen[n]) item.Fail("number", "item " + std::to_string(n) + " is given twice");
     seen[n] = true;
     ItemRecord& r = c.items[n];
@@ -77,7 +77,7 @@ void ReadItems(Catalogue& c, const std::string& path) {
     r.precluded_help = Text(item, "precluded_help", kHelpCapacity);
     r.prerequisites.clear();
     for (const long p : item.IntegerArray("prerequisites")) {
-      if (p < 1 || p > 99 || p == n)
+      if (p < kFirstItem || p > kLastItem || p == n)
         item.Fail("prerequisites", "item " + std::to_string(p) + " cannot be a prerequisite");
       r.prerequisites += TwoDigits(static_cast<int>(p));
     }
@@ -87,7 +87,7 @@ void ReadItems(Catalogue& c, const std::string& path) {
     }
     item.Finish();
   }
-  for (int n = 1; n <= 99; ++n) {
+  for (int n = kFirstItem; n <= kLastItem; ++n) {
     if (!seen[n]) t.Fail("item", "item " + std::to_string(n) + " has no record");
   }
   t.Finish();
@@ -188,7 +188,7 @@ std::vector<std::string> MainMenuLines(const Catalogue& c) {
 
 std::vector<std::string> TitlesLines(const Catalogue& c) {
   std::vector<std::string> lines(c.header.begin(), c.header.end());
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = kFirstItem; i <= kLastItem; ++i) {
     const auto& r = c.items[i];
     for (const auto* text :
          {&r.title, &r.hint, &r.help, &r.general_first_help, &r.precluded_help, &r.prerequisites}) {

@@ -182,7 +182,7 @@ std::set<int> OfferedTests(const CompoundSource& c) {
   std::set<int> offered(DataBox(c.Group()).begin(), DataBox(c.Group()).end());
   for (int i : kClassMenus[c.class_number].tests) offered.insert(i);
   for (int i : kClassMenus[c.class_number].derivatives) {
-    if (i <= 60) offered.insert(i);
+    if (IsResultItem(i)) offered.insert(i);
   }
   return offered;
 }
@@ -193,7 +193,7 @@ std::set<int> RequestableItems(const CompoundSource& c) {
   for (std::size_t k = 1; k < kClassMenus.size(); ++k) {
     for (int i : kClassMenus[k].tests) items.insert(i);
     for (int i : kClassMenus[k].derivatives) {
-      if (i <= 60) items.insert(i);
+      if (IsResultItem(i)) items.insert(i);
     }
   }
   return items;

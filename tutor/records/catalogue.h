@@ -9,16 +9,16 @@
 
 #include "common/bounded_text.h"
 #include "common/indexed_table.h"
+#include "common/item_numbers.h"
+#include "common/menu_tables.h"
 #include "common/path_mapping.h"
 #include "tutor/records/file_problem.h"
 
 namespace vantolis {
 
-inline constexpr int kMenuRecords = 11;  // 1..6 the menu line, 7..11 the fifth item's box
-inline constexpr int kItems = 99;        // data items: 1..60 results, 61..99 derivatives
-inline constexpr int kResultItems = 60;  // items whose results the unknown's file holds
-inline constexpr int kDerivatives = 39;  // derivative number = item number - 60
-inline constexpr int kClasses = 17;
+inline constexpr int kMenuRecords = 11;   // 1..6 the menu line, 7..11 the fifth item's box
+inline constexpr int kItems = kLastItem;  // data items: 1..60 results, 61..99 derivatives
+inline constexpr int kClasses = menu_tables::kClasses;
 
 inline constexpr std::size_t kTitleCapacity = 40;
 inline constexpr std::size_t kHintCapacity = 75;

@@ -8,19 +8,15 @@
 
 #include "common/bounded_text.h"
 #include "common/indexed_table.h"
+#include "common/item_numbers.h"
 
 namespace vantolis {
 
-inline constexpr int kUnknownResultItems = 60;  // items 1..60; spectra are 2, 3, 8, 15
+inline constexpr int kUnknownResultItems = kLastResultItem;  // items 1..60, spectra among them
 inline constexpr int kMaxDerivatives = 8;
 inline constexpr int kMaxAcceptedNames = 8;
 inline constexpr int kMaxPossible = 8;
 inline constexpr std::size_t kMaxAcceptedNameLength = 57;  // the length of NameKey
-
-inline constexpr int kProtonItem = 2;
-inline constexpr int kMassItem = 3;
-inline constexpr int kInfraredItem = 8;
-inline constexpr int kCarbonItem = 15;
 
 struct UnknownData {
   std::uint8_t Group = 1;  // 1: unknowns below 30, 2: 30 to 59, 3: 60 and above

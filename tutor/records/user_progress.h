@@ -10,6 +10,7 @@
 
 #include "common/bounded_text.h"
 #include "common/indexed_table.h"
+#include "common/item_numbers.h"
 
 namespace vantolis {
 
@@ -19,16 +20,16 @@ struct UserProgress {
   BoundedText AssignedUnknowns{255};   // UnknownList; its first pair is the current unknown
   BoundedText CompletedUnknowns{255};  // UnknownList, in the order of completion
 
-  FlagTable<1, 99> Obtained;
-  FlagTable<1, 99> ItemHelpUsed;
-  FlagTable<1, 60> Precluded;
-  FlagTable<1, 60> PrecludedTried;
-  FlagTable<1, 60> TooSpecificTried;
-  FlagTable<1, 60> ResultHelpUsed;
+  FlagTable<1, kLastItem> Obtained;
+  FlagTable<1, kLastItem> ItemHelpUsed;
+  FlagTable<1, kLastResultItem> Precluded;
+  FlagTable<1, kLastResultItem> PrecludedTried;
+  FlagTable<1, kLastResultItem> TooSpecificTried;
+  FlagTable<1, kLastResultItem> ResultHelpUsed;
   FlagTable<2, 4> UnknownHelpUsed;  // 2: asked on menu item 1 or 2, 3: item 3, 4: item 4
   FlagTable<1, 6> MenuHelpUsed;
-  FlagTable<1, 39> DerivativeTooEarly;    // derivative number = item number - 60
-  FlagTable<1, 39> UnsuitableDerivative;  // derivative number = item number - 60
+  FlagTable<1, kDerivativeCount> DerivativeTooEarly;    // by DerivativeNumber
+  FlagTable<1, kDerivativeCount> UnsuitableDerivative;  // by DerivativeNumber
 
   std::int16_t PrematureGuesses = 0;
   std::int16_t WrongNames = 0;

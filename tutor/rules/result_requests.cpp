@@ -7,8 +7,6 @@
 namespace vantolis {
 namespace {
 
-constexpr int kFirstDerivativeItem = 61;
-
 constexpr char kPrecludedText[] =
     "This test is precluded by data that you already have. Use the help option for more detail.";
 constexpr char kTooSpecificText[] =
@@ -71,7 +69,7 @@ std::string AnswerDerivativeRequest(const UnknownWork& work, int item) {
   std::string text;
   const std::string_view derivatives = work.unknown.Derivatives.view();
   if (!EssentialTestsDone(work)) {
-    work.progress.DerivativeTooEarly[item - 60] = true;
+    work.progress.DerivativeTooEarly[DerivativeNumber(item)] = true;
     text = kTooEarlyText;
   } else if (ItemListCount(derivatives) == 0) {
     text = kNoDerivativesText;
@@ -85,7 +83,7 @@ std::string AnswerDerivativeRequest(const UnknownWork& work, int item) {
       work.progress.Obtained[item] = true;
       text = work.unknown.DerivativeResult[found].str();
     } else {
-      work.progress.UnsuitableDerivative[item - 60] = true;
+      work.progress.UnsuitableDerivative[DerivativeNumber(item)] = true;
       text = kUnsuitableText;
     }
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/item_numbers.h"
 #include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
@@ -31,9 +32,5 @@ namespace vantolis {
 // its help counts as used when it was shown and allowed, and its result may
 // preclude further items.
 void RecordSpectrumSeen(const UnknownWork& work, int item, bool help_shown);
-
-[[nodiscard]] constexpr bool IsSpectrumItem(int item) {
-  return item == 2 || item == 3 || item == 8 || item == 15;
-}
 
 }  // namespace vantolis

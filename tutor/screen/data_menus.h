@@ -3,9 +3,6 @@
 // among them), and the box of compound classes that leads to the tests
 // (item 2) or the derivatives (item 3) listed for the chosen class.
 
-#include <cstdint>
-#include <span>
-
 namespace vantolis {
 
 struct Tutor;
@@ -15,11 +12,5 @@ void ShowDataMenu(Tutor& tutor);
 
 // Main-menu item 2 or 3, by MenuItem.
 void ShowClassMenus(Tutor& tutor);
-
-// The entry lists, for tests of the fixed tables.
-[[nodiscard]] std::span<const std::uint8_t> DataMenuEntries(int group);
-[[nodiscard]] std::span<const std::uint8_t> ClassMenuEntries();
-// The tests (menu item 2) or derivatives (menu item 3) of class 1..17.
-[[nodiscard]] std::span<const std::uint8_t> ClassItemEntries(int menu_item, int compound_class);
 
 }  // namespace vantolis

@@ -1,10 +1,11 @@
 #pragma once
 // The mouse driver interface over the host's pointer. Coordinates are the
-// driver's: 8 units per text cell (column = x / 8 + 1, row = y / 8 + 1),
-// pixels in graphics mode; buttons are bits (1 left, 2 right). The host's
+// driver's (common/pointer_units.h): units of an eighth of a text cell in
+// text mode, pixels in graphics mode; buttons are bits (1 left, 2 right). The host's
 // HasMouse() stands for an installed driver.
 
 #include "common/console_presenter.h"
+#include "common/pointer_units.h"
 
 namespace vantolis {
 
@@ -43,9 +44,8 @@ class Mouse {
   void WaitMouseRelease();
 
   // The cell of a driver position in text mode (1-based).
-  [[nodiscard]] static constexpr int ColumnOf(int x) { return x / kUnitsPerCell + 1; }
-  [[nodiscard]] static constexpr int RowOf(int y) { return y / kUnitsPerCell + 1; }
-  static constexpr int kUnitsPerCell = 8;
+  [[nodiscard]] static constexpr int ColumnOf(int x) { return PointerColumn(x); }
+  [[nodiscard]] static constexpr int RowOf(int y) { return PointerRow(y); }
   // How long one read waits for host input.
   static constexpr int kPollWait_ms = 10;
 

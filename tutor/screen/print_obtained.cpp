@@ -16,10 +16,6 @@ constexpr int kPointerHomeX = 320;
 constexpr int kPointerHomeY = 110;
 constexpr std::uint8_t kFormFeed = 12;
 
-bool IsSpectrumItem(int item) {
-  return item == kProtonItem || item == kMassItem || item == kInfraredItem || item == kCarbonItem;
-}
-
 // "This unknown is a ...", with the unknown's number and the student's name
 // when they are to be shown.
 std::string Heading(const Tutor& tutor) {

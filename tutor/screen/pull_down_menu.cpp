@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/box_geometry.h"
 #include "tutor/rules/result_requests.h"
-#include "tutor/screen/box_geometry.h"
 #include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
@@ -158,7 +158,7 @@ void RequestItem(Tutor& tutor, PullDownBox& box, int item) {
     if (tutor.run.MousePresent) tutor.mouse.WaitMouseRelease();
     RequestSpectrum(tutor, item);
     box.DrawBox();  // the highlight and its hint are drawn again by the loop
-  } else if (item < 61) {
+  } else if (IsResultItem(item)) {
     RequestTest(tutor, item);
   } else {
     RequestDerivative(tutor, item);
@@ -184,7 +184,8 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
   if (run.MousePresent) {
     if (run.ClickedOpen) {
       run.ClickedOpen = false;
-      tutor.mouse.PlaceMousePointer(8 * geometry.left, 8 * (geometry.top - 1));
+      tutor.mouse.PlaceMousePointer(PointerXOfColumn(geometry.left + 1),
+                                    PointerYOfRow(geometry.top));
     } else {
       tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
     }

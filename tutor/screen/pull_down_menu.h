@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <span>
 
+#include "common/menu_tables.h"
 #include "tutor/screen/menu_command.h"
 
 namespace vantolis {
 
 struct Tutor;
 
-// The longest entry list (17 entries and the terminating 0).
-inline constexpr std::size_t kMaxMenuEntries = 17;
+// The longest entry list.
+inline constexpr std::size_t kMaxMenuEntries = menu_tables::kMaxEntries;
 
 // Opens a box at screen column `left`, row `top` with `entries` (numbers of
 // the kind, up to the first 0 or the end of the span) and runs it until it

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/menu_tables.h"
 #include "tutor/graphics/printers.h"
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
@@ -47,16 +48,20 @@ void NextPage(Tutor& tutor, int& lines) {
 }  // namespace
 
 std::vector<std::uint8_t> UserCommandEntries(const Tutor& tutor) {
-  std::vector<std::uint8_t> entries = {7, 8};
-  if (tutor.settings.PrinterPort > 0) entries.push_back(9);
-  entries.push_back(10);
-  if (tutor.settings.AllowUserRestart) entries.push_back(11);
+  constexpr std::uint8_t kPrintRecord = 9;
+  constexpr std::uint8_t kEraseRecord = 11;
+  std::vector<std::uint8_t> entries;
+  for (const std::uint8_t record : menu_tables::UserCommandRecords()) {
+    if (record == kPrintRecord && tutor.settings.PrinterPort <= 0) continue;
+    if (record == kEraseRecord && !tutor.settings.AllowUserRestart) continue;
+    entries.push_back(record);
+  }
   entries.push_back(0);
   return entries;
 }
 
 bool HasDataToShow(const Tutor& tutor) {
-  for (int i = 1; i <= 60; ++i) {
+  for (int i = kFirstItem; i <= kLastResultItem; ++i) {
     if (tutor.progress.Obtained[i]) return true;
   }
   if (tutor.settings.DerivativesBeforeName) return false;
@@ -90,7 +95,7 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
       if (text.size() != kScreenColumns) console.EndLine();
     };
     int lines = 0;
-    for (int i = 1; i <= 60; ++i) {
+    for (int i = kFirstItem; i <= kLastResultItem; ++i) {
       if (!progress.Obtained[i]) continue;
       line(11, "  " + tutor.catalogue.ItemTitle[i].str());
       if (IsSpectrumItem(i)) {

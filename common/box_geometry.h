@@ -29,6 +29,12 @@ struct BoxGeometry {
   [[nodiscard]] int ShownLength(int j, int length) const;
 };
 
+// The box as the rule lays it out, before any fitting to the screen: one
+// column up to 10 entries and two from 11 (the first holding the rounded-up
+// half), each as wide as its widest title, at (left, top). The data compiler
+// checks with it that every box of the catalogue fits.
+[[nodiscard]] BoxGeometry NaturalBoxLayout(std::span<const int> title_lengths, int left, int top);
+
 // The box for entries whose titles have the given lengths (one per entry),
 // asked to open at screen column `left`, row `top`. A box that would pass
 // column 80 (only long catalogue titles make one) is moved left until it fits,
@@ -43,8 +49,8 @@ enum class ColumnMove { kLeft, kRight };
 // column the entry stays.
 [[nodiscard]] int OtherColumnEntry(const BoxGeometry& box, int entry, ColumnMove move);
 
-// The entry whose title lies under the pointer at driver position (x, y), 8
-// units per text cell; 0 when the pointer is on none (a blank beside a title
+// The entry whose title lies under the pointer at driver position (x, y)
+// (common/pointer_units.h); 0 when the pointer is on none (a blank beside a title
 // counts as none).
 [[nodiscard]] int EntryUnderPointer(const BoxGeometry& box, std::span<const int> title_lengths,
                                     int x, int y);

@@ -1,7 +1,8 @@
-#include "tutor/screen/box_geometry.h"
+#include "common/box_geometry.h"
 
 #include <algorithm>
 
+#include "common/pointer_units.h"
 #include "common/text_screen.h"
 
 namespace vantolis {
@@ -16,7 +17,7 @@ int BoxGeometry::ShownLength(int j, int length) const {
   return std::min(length, j <= rows ? w1 : w2);
 }
 
-BoxGeometry MakeBoxGeometry(std::span<const int> title_lengths, int left, int top) {
+BoxGeometry NaturalBoxLayout(std::span<const int> title_lengths, int left, int top) {
   BoxGeometry box;
   box.entries = static_cast<int>(title_lengths.size());
   box.columns = box.entries <= 10 ? 1 : 2;
@@ -26,9 +27,15 @@ BoxGeometry MakeBoxGeometry(std::span<const int> title_lengths, int left, int to
     int& w = j <= box.rows ? box.w1 : box.w2;
     w = std::max(w, title_lengths[static_cast<std::size_t>(j - 1)]);
   }
+  box.left = left;
+  box.top = top;
+  return box;
+}
+
+BoxGeometry MakeBoxGeometry(std::span<const int> title_lengths, int left, int top) {
+  BoxGeometry box = NaturalBoxLayout(title_lengths, left, top);
   box.w1 = std::min(box.w1, kMaxInnerWidth);
   box.w2 = std::min(box.w2, std::max(0, kMaxInnerWidth - box.w1 - 1));
-  box.top = top;
   box.left = std::max(1, std::min(left, kScreenColumns - box.width() - 1));
   return box;
 }
@@ -52,8 +59,8 @@ int OtherColumnEntry(const BoxGeometry& box, int entry, ColumnMove move) {
 
 int EntryUnderPointer(const BoxGeometry& box, std::span<const int> title_lengths, int x, int y) {
   if (x < 0 || y < 0) return 0;
-  const int col = x / 8 + 1;
-  const int row = y / 8 + 1;
+  const int col = PointerColumn(x);
+  const int row = PointerRow(y);
   const int i = row - box.top + 1;  // the box row under the pointer
   if (i < 1 || i > box.rows) return 0;
   const auto length = [&](int j) {
