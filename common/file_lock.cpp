@@ -13,6 +13,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     Release();
     fd_ = other.fd_;
+    identity_ = other.identity_;
     other.fd_ = -1;
   }
   return *this;
@@ -27,6 +28,7 @@ void FileLock::Release() {
 
 LockOutcome FileLock::Acquire(const std::string& host_path) {
   Release();
+  identity_.reset();
   // A writer that renames a new file over the path between our open and our
   // lock would leave us holding the old file; a few rounds settle it.
   for (int attempt = 0; attempt < 8; ++attempt) {
@@ -46,17 +48,27 @@ LockOutcome FileLock::Acquire(const std::string& host_path) {
       ::close(fd);
       // A file system without locks cannot be shared safely either way; the
       // run goes on as it would have without the lock.
-      return busy ? LockOutcome::kBusy : LockOutcome::kLocked;
+      if (busy) return LockOutcome::kBusy;
+      identity_ = Identity{held.st_dev, held.st_ino};
+      return LockOutcome::kLocked;
     }
     struct stat named {};
     if (::stat(host_path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino) {
       fd_ = fd;
+      identity_ = Identity{held.st_dev, held.st_ino};
       return LockOutcome::kLocked;
     }
     ::close(fd);
   }
   return LockOutcome::kBusy;
+}
+
+bool FileLock::StillNamedBy(const std::string& host_path) const {
+  if (!identity_) return true;
+  struct stat named {};
+  return ::stat(host_path.c_str(), &named) == 0 && named.st_dev == identity_->device &&
+         named.st_ino == identity_->inode;
 }
 
 }  // namespace vantolis

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   if (outcome.save_failed) {
     std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
   }
+  if (!outcome.save_note.empty()) {
+    std::cerr << "vantolis: " << SafeForTerminal(outcome.save_note, charset) << '\n';
+  }
   for (const std::string& line : config.bad_lines) {
     std::cerr << "vantolis: ignored " << SafeForTerminal(line, charset) << '\n';
   }

@@ -235,6 +235,16 @@ TEST_F(ProgressRun, ASecondRunOnTheSameFileIsTurnedAway) {
   std::string shown;
   for (int row = 1; row <= 3; ++row) shown += other_presenter.screens_at_waits().at(0).RowText(row);
   EXPECT_NE(shown.find("in use by another run"), std::string::npos);
+  // The message is wider than the screen: it wraps at a blank, not mid-word.
+  const auto trimmed = [&](int row) {
+    std::string text = other_presenter.screens_at_waits().at(0).RowText(row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  };
+  EXPECT_EQ(trimmed(1) + " " + trimmed(2),
+            "File user.txt in drive " + dir.string() +
+                "/ is in use by another run of Vantolis; finish that run first.");
+  EXPECT_EQ(trimmed(3), "Program now ends; press Enter to continue.");
 
   // Once the first run has ended, the file is free again.
   tutor->progress_lock.Release();
@@ -271,6 +281,53 @@ TEST_F(ProgressRun, AFailedWriteLeavesTheOldFileWhole) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
   EXPECT_EQ(files, 1);  // the temporary file is gone
+}
+
+// A floppy swapped under the run, or a new assignment renamed over the file:
+// the path no longer names the file the run read and locked, so the run's
+// save must not overwrite another student's progress.
+TEST_F(ProgressRun, AUserFileReplacedDuringTheRunIsLeftAndTheRunIsKeptBesideIt) {
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "the file removed" : "another file renamed over it");
+    TearDown();
+    SetUp();
+    LoadProgress(*tutor);
+    ASSERT_FALSE(tutor->run.QuitRequested);
+    const std::string assignment = "Paul\r\nTRUE\r\n123060\r\n";
+    if (removed) {
+      std::filesystem::remove(PathOf("user.txt"));
+    } else {
+      WriteFile("new.txt", assignment);
+      std::filesystem::rename(PathOf("new.txt"), PathOf("user.txt"));
+    }
+    clock.now = LocalTime{2026, 12, 25, 5, 9, 41, 7};
+    presenter.Enter();
+    EXPECT_TRUE(SaveProgressAndQuit(*tutor));
+    EXPECT_TRUE(tutor->run.QuitRequested);
+    if (removed) {
+      EXPECT_FALSE(std::filesystem::exists(PathOf("user.txt")));
+    } else {
+      EXPECT_EQ(ReadFile("user.txt"), assignment);
+    }
+    const std::string kept = ReadFile("user-20261225-094107.txt");
+    EXPECT_EQ(kept.substr(0, 7), "Maria\r\n");
+    EXPECT_NE(WordsAtWait(0).find("was replaced during this run and is left as it is; this "
+                                  "run's progress is saved in user-20261225-094107.txt."),
+              std::string::npos)
+        << WordsAtWait(0);
+  }
+}
+
+TEST_F(ProgressRun, AFileOverTheReadersBoundIsRefusedAsDamagedAndNotRewritten) {
+  const std::string huge = "Maria\r\nFALSE\r\n" + std::string(5'000'000, '0') + "\r\n";
+  WriteFile("user.txt", huge);
+  presenter.Enter();
+  LoadProgress(*tutor);
+  EXPECT_TRUE(tutor->run.QuitRequested);
+  EXPECT_NE(WordsAtWait(0).find("is damaged: it is larger than any progress file."),
+            std::string::npos);
+  EXPECT_FALSE(tutor->progress_lock.Held());
+  EXPECT_EQ(ReadFile("user.txt").size(), huge.size());
 }
 
 TEST_F(ProgressRun, AnUnmappedDriveCannotBeWritten) {

@@ -76,6 +76,19 @@ class TutorFixture : public ::testing::Test {
     }
     return text;
   }
+  // The words on the screen at a wait: each row without its trailing blanks,
+  // the rows joined by one blank, for messages that wrap at blanks.
+  [[nodiscard]] std::string WordsAtWait(std::size_t wait) const {
+    std::string text;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      std::string line = presenter.screens_at_waits().at(wait).RowText(row);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (line.empty()) continue;
+      if (!text.empty()) text += ' ';
+      text += line;
+    }
+    return text;
+  }
   [[nodiscard]] std::string ScreenAtLastWait() const {
     return ScreenAtWait(presenter.screens_at_waits().size() - 1);
   }

@@ -1,5 +1,7 @@
 #include "tutor/records/progress_file.h"
 
+#include <cstdio>
+
 #include "common/line_reader.h"
 #include "common/number_rule.h"
 #include "common/text_writer.h"
@@ -128,12 +130,18 @@ FileProblem LoadProgress(UserProgress& progress, FileLock& lock, std::string_vie
       return "File user.txt in drive " + std::string(user_file_dir) +
              " is in use by another run of Vantolis; finish that run first.";
   }
-  const auto bytes = ReadFileBytes(*host_path);
-  if (!bytes) {
+  const FileBytes file = ReadWholeFile(*host_path);
+  if (file.outcome == FileRead::kTooLarge) {
+    // Never read in part: a save would then write the part back as the whole.
+    lock.Release();
+    return "File user.txt in drive " + std::string(user_file_dir) +
+           " is damaged: it is larger than any progress file.";
+  }
+  if (file.outcome != FileRead::kRead) {
     lock.Release();
     return NotFoundMessage(user_file_dir);
   }
-  if (ParseProgress(progress, *bytes) != ProgressParse::kOk) {
+  if (ParseProgress(progress, file.bytes) != ProgressParse::kOk) {
     lock.Release();
     return "File user.txt in drive " + std::string(user_file_dir) +
            " is damaged: lines 14 to 17 must hold whole numbers.";
@@ -141,10 +149,38 @@ FileProblem LoadProgress(UserProgress& progress, FileLock& lock, std::string_vie
   return std::nullopt;
 }
 
-bool WriteProgress(const UserProgress& progress, std::string_view user_file_dir,
-                   const PathMapping& paths) {
+ProgressWrite WriteProgress(const UserProgress& progress, std::string_view user_file_dir,
+                            const PathMapping& paths, FileLock& lock, std::string_view stamp) {
+  ProgressWrite result;
   const auto host_path = paths.ToHost(UserFilePath(user_file_dir));
-  return host_path && ReplaceFileAtomically(*host_path, FormatProgress(progress)).ok;
+  if (!host_path) return result;
+  if (!lock.StillNamedBy(*host_path)) {
+    // Someone else's file now, or none: this run's work goes beside it.
+    const auto kept =
+        paths.ToHost(std::string(user_file_dir) + "user-" + std::string(stamp) + ".txt");
+    if (kept && ReplaceFileAtomically(*kept, FormatProgress(progress)).ok) {
+      result.outcome = ProgressWrite::Outcome::kKeptBeside;
+      result.kept_name = "user-" + std::string(stamp) + ".txt";
+    }
+    return result;
+  }
+  if (!ReplaceFileAtomically(*host_path, FormatProgress(progress)).ok) return result;
+  (void)lock.Acquire(*host_path);  // the saved file is the run's file now
+  result.outcome = ProgressWrite::Outcome::kWritten;
+  return result;
+}
+
+std::string FileStamp(const LocalTime& now) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year % 10000, now.month % 100,
+                now.day % 100, now.hour % 100, now.minute % 100, now.second % 100);
+  return stamp;
+}
+
+std::string KeptBesideMessage(std::string_view user_file_dir, std::string_view kept_name) {
+  return "File user.txt in drive " + std::string(user_file_dir) +
+         " was replaced during this run and is left as it is; this run's progress is saved in " +
+         std::string(kept_name) + ".";
 }
 
 std::string GoodbyeText(const UserProgress& p) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/clock.h"
 #include "common/file_lock.h"
 #include "common/path_mapping.h"
 #include "tutor/records/file_problem.h"
@@ -21,10 +22,31 @@ inline constexpr std::string_view kProgressFile = "user.txt";
 [[nodiscard]] FileProblem LoadProgress(UserProgress& progress, FileLock& lock,
                                        std::string_view user_file_dir, const PathMapping& paths);
 
+struct ProgressWrite {
+  enum class Outcome {
+    kWritten,
+    kFailed,      // nothing written; the old file is whole
+    kKeptBeside,  // user.txt is no longer the file the run read: left alone,
+                  // the run's progress is in `kept_name` beside it
+  };
+  Outcome outcome = Outcome::kFailed;
+  std::string kept_name;
+};
+
 // Writes user.txt whole, atomically: the old file stays whole when writing
-// fails. Answers whether it was written.
-[[nodiscard]] bool WriteProgress(const UserProgress& progress, std::string_view user_file_dir,
-                                 const PathMapping& paths);
+// fails. When the path no longer names the file `lock` holds (replaced under
+// the run: another disk in the drive, a new assignment renamed over it), that
+// file is not overwritten; the progress goes to a new file named
+// user-STAMP.txt beside it. After a save the lock holds the new user.txt.
+[[nodiscard]] ProgressWrite WriteProgress(const UserProgress& progress,
+                                          std::string_view user_file_dir, const PathMapping& paths,
+                                          FileLock& lock, std::string_view stamp);
+
+// The time as YYYYMMDD-HHMMSS, for the name of a kept-aside progress file.
+std::string FileStamp(const LocalTime& now);
+
+// The message that says where a kept-aside progress went.
+std::string KeptBesideMessage(std::string_view user_file_dir, std::string_view kept_name);
 
 // Clears every field of the current unknown before work on a new one begins:
 // all flags, the guesses, RunCount := 1 and MinutesUsed := 0.

@@ -21,6 +21,9 @@ struct RunState {
   // The main loop runs: a student is at work on an unknown, so a session
   // closed under the tutor (window closed, SIGTERM, SIGHUP) saves user.txt.
   bool WorkingOnUnknown = false;
+  // Where the save put the run's progress when user.txt had been replaced
+  // under the run; said again once the screen is given back.
+  std::string SaveNote;
 };
 
 }  // namespace vantolis

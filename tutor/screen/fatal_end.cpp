@@ -1,3 +1,4 @@
+#include "common/word_wrap.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/tutor.h"
 
@@ -10,8 +11,12 @@ void FatalEnd(Tutor& tutor, std::string_view message) {
   console.SetBackColour(0);
   console.SetTextColour(15);
   console.ClearWindow();
-  console.WriteText(message.substr(0, 255));
-  console.EndLine();
+  // The message wraps at blanks: a line of the full width would also wrap,
+  // but in the middle of a word.
+  for (const std::string& line : WrapAtBlanks(message.substr(0, 255), kScreenColumns - 1)) {
+    console.WriteText(line);
+    console.EndLine();
+  }
   console.WriteText("Program now ends; press Enter to continue.");
   console.EndLine();
   (void)console.ReadLine();

@@ -38,6 +38,7 @@ SessionOutcome RunTutorSession(Tutor& tutor) {
       outcome.save_failed = true;  // it waited for input after all: nothing more can be shown
     }
   }
+  outcome.save_note = run.SaveNote;
   if (!run.SavedDirectory.empty()) (void)::chdir(run.SavedDirectory.c_str());
   return outcome;
 }

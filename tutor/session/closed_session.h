@@ -16,6 +16,7 @@ struct SessionOutcome {
   int exit_code = 0;
   bool closed = false;       // the session was closed under the run
   bool save_failed = false;  // it was to be saved and user.txt could not be written
+  std::string save_note;     // where the progress went when user.txt was replaced
   // When the run ended with a failure of its own (exit code 1), the lines that
   // were on the screen, so they can be said again once the screen is given back.
   std::vector<std::string> screen_lines;

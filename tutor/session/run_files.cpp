@@ -55,7 +55,15 @@ bool SaveProgressAndQuit(Tutor& tutor, Goodbye goodbye) {
   UserProgress& p = tutor.progress;
   const std::int16_t minutes_before = p.MinutesUsed;
   AddElapsedMinutes(tutor);
-  if (!WriteProgress(p, tutor.settings.UserFileDir.view(), tutor.host.paths)) {
+  const ProgressWrite write = WriteProgress(p, tutor.settings.UserFileDir.view(), tutor.host.paths,
+                                            tutor.progress_lock, FileStamp(tutor.host.clock.Now()));
+  if (write.outcome == ProgressWrite::Outcome::kKeptBeside) {
+    tutor.run.SaveNote = KeptBesideMessage(tutor.settings.UserFileDir.view(), write.kept_name);
+    if (goodbye == Goodbye::kShow) FatalEnd(tutor, tutor.run.SaveNote);
+    tutor.run.QuitRequested = true;
+    return true;
+  }
+  if (write.outcome == ProgressWrite::Outcome::kFailed) {
     // The old file is left whole; so is the count of minutes, as nothing was saved.
     p.MinutesUsed = minutes_before;
     if (goodbye == Goodbye::kShow) FatalEnd(tutor, "Unable to write user.txt file to disk.");
