@@ -74,12 +74,13 @@ TEST_F(TutorFixture, KillingTheProcessWhileItSavesNeverTearsTheFile) {
     (now == old_file ? saw_old : saw_new)++;
   }
   // The kills landed both before and after completed saves, and inside
-  // saves (each such kill leaves its unfinished temporary file behind).
+  // saves (such a kill leaves its unfinished temporary file behind, and the
+  // next save removes it: they never pile up on a small disk).
   EXPECT_GT(saw_old, 0);
   EXPECT_GT(saw_new, 0);
   const int unfinished = unfinished_saves();
   RecordProperty("unfinished_saves", unfinished);
-  EXPECT_GT(unfinished, 0);
+  EXPECT_EQ(unfinished, 1);
 }
 
 }  // namespace
