@@ -44,8 +44,16 @@ endif()
 message(STATUS "Master ${OUT}: ${total} bytes (setup accepts at most ${limit})")
 
 if(DEFINED IMAGE)
+  # A 1.44 MB disk holds 1,457,664 bytes of files; a larger master (the full
+  # course of 99 unknowns) goes on a 2.88 MB disk.
+  set(format 1440)
+  set(format_name "1.44 MB")
+  if(total GREATER 1400000)
+    set(format 2880)
+    set(format_name "2.88 MB")
+  endif()
   file(REMOVE "${IMAGE}")
-  execute_process(COMMAND mformat -i "${IMAGE}" -C -f 1440 -v VANTOLIS ::
+  execute_process(COMMAND mformat -i "${IMAGE}" -C -f ${format} -v VANTOLIS ::
                   RESULT_VARIABLE failed)
   if(NOT failed)
     execute_process(COMMAND mcopy -i "${IMAGE}" -p ${written} :: RESULT_VARIABLE failed)
@@ -53,5 +61,5 @@ if(DEFINED IMAGE)
   if(failed)
     message(FATAL_ERROR "could not write the floppy image ${IMAGE}")
   endif()
-  message(STATUS "Floppy image: ${IMAGE} (1.44 MB)")
+  message(STATUS "Floppy image: ${IMAGE} (${format_name})")
 endif()

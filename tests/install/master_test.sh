@@ -4,7 +4,7 @@
 # files setup copies and nothing else, fits setup's floppy test (at most
 # 2,000,000 bytes; exactly 2,000,000 passes and one byte more is refused by
 # the script itself), fits the README's RAM disk, and goes whole into a
-# 1.44 MB FAT floppy image.
+# floppy image (1.44 MB while the files leave room on it, 2.88 MB for the full course).
 # Usage: master_test.sh SOURCE_DIR BUILD_DIR STAGE_DIR STRIP
 set -euo pipefail
 source_dir=$1
@@ -59,7 +59,11 @@ fi
 
 # The floppy image holds every file, byte for byte.
 if [[ -n "$image_wanted" ]]; then
-  [[ $(stat -c %s "$image_wanted") == 1474560 ]] || fail "the image is not 1.44 MB"
+  # 1.44 MB while the files leave room on it (1,400,000 bytes), else 2.88 MB.
+  files_size=$(du -cb "$master"/* | tail -1 | cut -f1)
+  disk=1474560
+  ((files_size > 1400000)) && disk=2949120
+  [[ $(stat -c %s "$image_wanted") == "$disk" ]] || fail "the image is not a $disk-byte floppy"
   mkdir "$scratch/back"
   mcopy -i "$image_wanted" -n -s '::*' "$scratch/back/"
   diff -r "$master" "$scratch/back" || fail "the floppy image does not hold the master"
