@@ -38,6 +38,7 @@ struct RuleCompound {
   std::string name;
   int class_number = 0;
   int group = 3;
+  std::set<std::string> written;   // the features a source would name
   std::set<std::string> features;  // with prefixes, as the compiler gives them
 };
 
@@ -48,8 +49,8 @@ RuleCompound ReadCompound(SourceTable t) {
   c.name = t.String("name");
   c.class_number = static_cast<int>(t.Integer("class"));
   c.group = static_cast<int>(t.OptionalInteger("group").value_or(3));
-  std::set<std::string> f;
-  for (const auto& w : Words(t.String("features"))) f.insert(w);
+  for (const auto& w : Words(t.String("features"))) c.written.insert(w);
+  std::set<std::string> f = c.written;
   for (const auto& e : Words(t.String("elements"))) {
     f.insert("element." + e);
     if (e == "F" || e == "Cl" || e == "Br" || e == "I") f.insert("halogen");
@@ -362,6 +363,9 @@ TEST_F(RuleTable, EveryFeatureAndEveryClassHasATestCompound) {
   std::set<std::string> named;
   std::set<int> classes;
   for (const auto& c : compounds()) {
+    for (const auto& f : c.written) {
+      EXPECT_EQ(kb().features.count(f), 1U) << c.name << " names an unknown feature " << f;
+    }
     named.insert(c.features.begin(), c.features.end());
     classes.insert(c.class_number);
   }
