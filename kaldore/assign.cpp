@@ -241,10 +241,14 @@ int RunAssign(const AssignOptions& options, const RunTime& time, const AccountLo
   const std::string record_path = program.dir + std::string(kUsageRecordFile);
   vantolis::FileLock lock;
   if (!options.dry_run) {
-    if (!vantolis::AppendAndFlush(record_path, "").ok ||
-        lock.Acquire(record_path) != vantolis::LockOutcome::kLocked) {
-      err << "kaldore assign: cannot take " << record_path
-          << " (is another kaldore assign running?)\n";
+    const vantolis::WriteResult opened = vantolis::AppendAndFlush(record_path, "");
+    if (!opened.ok) {
+      err << "kaldore assign: cannot write " << record_path << ": " << opened.error << '\n';
+      return 1;
+    }
+    if (lock.Acquire(record_path) != vantolis::LockOutcome::kLocked) {
+      err << "kaldore assign: another kaldore assign is drawing (" << record_path
+          << " is locked); try again when it has ended\n";
       return 1;
     }
   }

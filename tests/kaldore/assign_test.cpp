@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/file_lock.h"
 #include "kaldore_fixture.h"
 #include "tutor/records/progress_file.h"
 #include "tutor/records/record_check.h"
@@ -168,6 +169,19 @@ TEST_F(AssignTest, ARecordOfUsageThatCannotBeExtendedIsLeftWhole) {
   EXPECT_NE(err.str().find(record.string() + ":2: "), std::string::npos) << err.str();
   EXPECT_TRUE(ReadBytes(record).starts_with(damaged));
   EXPECT_EQ(ParseUsageRecord("r", ReadBytes(record)).entries.size(), 1U);
+}
+
+TEST_F(AssignTest, ADrawWaitsForNoOtherButSaysSo) {
+  WriteClass({"ann,Ann"});
+  const fs::path record = program / std::string(kUsageRecordFile);
+  WriteBytes(record, "");
+  vantolis::FileLock other;
+  ASSERT_EQ(other.Acquire(record.string()), vantolis::LockOutcome::kLocked);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(err.str().find("another kaldore assign is drawing"), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(Students()));
+  other.Release();
+  EXPECT_EQ(Run(), 0) << err.str();
 }
 
 TEST_F(AssignTest, AFreshFileMayBeDrawnAgainWithoutForce) {
