@@ -42,7 +42,7 @@ void Blocks(std::string& out, const Table& t) {
   for (const auto& row : t.rows) {
     for (std::size_t c = 0; c < row.size(); ++c) {
       out += "  " + t.headings[c] + ":" + std::string(width - t.headings[c].size() + 1, ' ') +
-             ShownText(row[c]) + "\n";
+             (row[c].empty() ? std::string("none") : ShownText(row[c])) + "\n";
     }
     out += "\n";
   }
