@@ -11,8 +11,18 @@
 
 namespace vantolis {
 
+// A rectangle of screen pixels.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 struct TextRun {
-  // The box the text covers, in screen pixels (after alignment and viewport).
+  // The box the text is laid out in, in screen pixels (after alignment and
+  // viewport): pieces drawn one after another at the pen meet edge to edge.
   int left = 0;
   int top = 0;
   int width = 0;
@@ -21,6 +31,9 @@ struct TextRun {
   // Reading upwards (a quarter turn), as the vertical font direction draws.
   bool vertical = false;
   std::string text;  // code-page-437 bytes
+  // Where its pixels went, which may reach past the layout box (a stroked
+  // font's descenders and serifs); empty when it drew none.
+  PixelBox ink{};
 
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };

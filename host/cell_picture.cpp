@@ -13,12 +13,30 @@ namespace {
 // A pixel left out of the cells' colours: part of a text written as text.
 constexpr std::uint8_t kTextPixel = 16;
 
+// The pixels a run may have drawn: its layout box and its ink together,
+// within the screen, as [x0, x1) x [y0, y1).
+struct Area {
+  int x0, x1, y0, y1;
+};
+
+Area AreaOf(const TextRun& run) {
+  int left = run.left, top = run.top;
+  int right = run.left + run.width, bottom = run.top + run.height;
+  if (run.ink.width > 0 && run.ink.height > 0) {
+    left = std::min(left, run.ink.left);
+    top = std::min(top, run.ink.top);
+    right = std::max(right, run.ink.left + run.ink.width);
+    bottom = std::max(bottom, run.ink.top + run.ink.height);
+  }
+  return {std::max(0, left), std::min(kGraphicsWidth, right), std::max(0, top),
+          std::min(kGraphicsHeight, bottom)};
+}
+
 // The picture's pixels with the texts' own pixels marked kTextPixel.
 std::vector<std::uint8_t> PixelsWithoutText(const IndexedImage& picture, const TextRuns& runs) {
   std::vector<std::uint8_t> pixels(picture.pixels.begin(), picture.pixels.end());
   for (const TextRun& run : runs) {
-    const int x0 = std::max(0, run.left), x1 = std::min(kGraphicsWidth, run.left + run.width);
-    const int y0 = std::max(0, run.top), y1 = std::min(kGraphicsHeight, run.top + run.height);
+    const auto [x0, x1, y0, y1] = AreaOf(run);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         std::uint8_t& p = pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x];
@@ -27,6 +45,19 @@ std::vector<std::uint8_t> PixelsWithoutText(const IndexedImage& picture, const T
     }
   }
   return pixels;
+}
+
+// Whether any pixel of the run's colour is left in its box: a text drawn
+// over later (by a filled box, say) no longer shows, so it is not written.
+bool StillShows(const IndexedImage& picture, const TextRun& run) {
+  if (run.text.find_first_not_of(' ') == std::string::npos) return true;  // nothing to hide
+  const auto [x0, x1, y0, y1] = AreaOf(run);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (picture.At(x, y) == run.colour) return true;
+    }
+  }
+  return false;
 }
 
 struct Span {
@@ -181,9 +212,51 @@ std::vector<Placement> Placements(const TextRuns& runs, const CellPicture& cells
   return out;
 }
 
-bool Free(const std::vector<bool>& taken, int row, int start, int length, int cols) {
-  for (int c = start; c < start + length; ++c) {
-    if (taken[static_cast<std::size_t>(row) * cols + c]) return false;
+// Texts side by side in a row, as few cells from where they want to be as
+// can be: runs of texts that would overlap or touch are shifted together as
+// one block, `gap` blank cells apart, centred on where its texts want to be
+// (the least squared shift) and kept inside the row. False when they do not
+// fit in the row at all.
+bool SpreadRow(std::vector<Placement*>& items, int gap, int cols) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Placement* a, const Placement* b) { return a->start < b->start; });
+  int total = 0;
+  for (const Placement* p : items) total += static_cast<int>(p->text.size());
+  total += gap * (static_cast<int>(items.size()) - 1);
+  if (total > cols) return false;
+  struct Block {
+    std::size_t first, last;  // items[first..last]
+    int width;
+    double sum;  // of each item's wanted start less its offset in the block
+    int start;
+  };
+  const auto place = [cols](Block& b) {
+    const double mean = b.sum / static_cast<double>(b.last - b.first + 1);
+    b.start = std::clamp(static_cast<int>(std::lround(mean)), 0, cols - b.width);
+  };
+  std::vector<Block> blocks;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int length = static_cast<int>(items[i]->text.size());
+    Block b{i, i, length, static_cast<double>(items[i]->start), 0};
+    place(b);
+    while (!blocks.empty() && blocks.back().start + blocks.back().width + gap > b.start) {
+      const Block before = blocks.back();
+      blocks.pop_back();
+      const int shift = before.width + gap;
+      b.sum = before.sum + b.sum -
+              static_cast<double>(shift) * static_cast<double>(b.last - b.first + 1);
+      b.first = before.first;
+      b.width += shift;
+      place(b);
+    }
+    blocks.push_back(b);
+  }
+  for (const Block& b : blocks) {
+    int at = b.start;
+    for (std::size_t i = b.first; i <= b.last; ++i) {
+      items[i]->start = at;
+      at += static_cast<int>(items[i]->text.size()) + gap;
+    }
   }
   return true;
 }
@@ -222,7 +295,11 @@ CellPicture FitCells(int terminal_cols, int terminal_rows) {
 CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs, CellStyle style,
                     int terminal_cols, int terminal_rows) {
   CellPicture out = FitCells(terminal_cols, terminal_rows);
-  const std::vector<std::uint8_t> pixels = PixelsWithoutText(picture, runs);
+  TextRuns showing;
+  for (const TextRun& run : runs) {
+    if (StillShows(picture, run)) showing.push_back(run);
+  }
+  const std::vector<std::uint8_t> pixels = PixelsWithoutText(picture, showing);
   out.cells.resize(static_cast<std::size_t>(out.cols) * out.rows);
   for (int row = 0; row < out.rows; ++row) {
     for (int col = 0; col < out.cols; ++col) {
@@ -231,35 +308,34 @@ CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs, CellStyle
                                        : HalfBlockCell(pixels, col, row, out);
     }
   }
-  PlaceTextRuns(runs, out);
+  PlaceTextRuns(showing, out);
   return out;
 }
 
 void PlaceTextRuns(const TextRuns& runs, CellPicture& cells) {
   if (cells.cols < 1 || cells.rows < 1) return;
-  std::vector<bool> taken(static_cast<std::size_t>(cells.cols) * cells.rows, false);
-  for (Placement& p : Placements(runs, cells)) {
-    const int length = std::min(static_cast<int>(p.text.size()), cells.cols);
-    if (length == 0) continue;
-    const int wanted = std::clamp(p.start, 0, cells.cols - length);
-    int start = wanted;
-    for (int d = 0; d < cells.cols; ++d) {
-      if (wanted + d + length <= cells.cols && Free(taken, p.row, wanted + d, length, cells.cols)) {
-        start = wanted + d;
-        break;
-      }
-      if (wanted - d >= 0 && Free(taken, p.row, wanted - d, length, cells.cols)) {
-        start = wanted - d;
-        break;
-      }
+  std::vector<Placement> placements = Placements(runs, cells);
+  std::vector<std::vector<Placement*>> rows(static_cast<std::size_t>(cells.rows));
+  for (Placement& p : placements) {
+    if (p.text.size() > static_cast<std::size_t>(cells.cols)) {
+      p.text.resize(static_cast<std::size_t>(cells.cols));
     }
-    for (int k = 0; k < length; ++k) {
-      const std::size_t at = static_cast<std::size_t>(p.row) * cells.cols + start + k;
-      PictureCell& cell = cells.cells[at];
-      cell.glyph = Cp437ToUnicode(static_cast<std::uint8_t>(p.text[static_cast<std::size_t>(k)]));
-      cell.fg = p.colours[static_cast<std::size_t>(k)];
+    if (!p.text.empty()) rows[static_cast<std::size_t>(p.row)].push_back(&p);
+  }
+  for (std::vector<Placement*>& row : rows) {
+    // A blank between texts where the row has room, else touching, else
+    // each where it wants to be, the later over the earlier.
+    if (SpreadRow(row, 1, cells.cols) || SpreadRow(row, 0, cells.cols)) continue;
+    for (Placement* p : row) {
+      p->start = std::clamp(p->start, 0, cells.cols - static_cast<int>(p->text.size()));
+    }
+  }
+  for (const Placement& p : placements) {
+    for (std::size_t k = 0; k < p.text.size(); ++k) {
+      PictureCell& cell = cells.cells[static_cast<std::size_t>(p.row) * cells.cols + p.start + k];
+      cell.glyph = Cp437ToUnicode(static_cast<std::uint8_t>(p.text[k]));
+      cell.fg = p.colours[k];
       cell.text = true;
-      taken[at] = true;
     }
   }
 }

@@ -51,7 +51,8 @@ struct CellPicture {
 // of its pixels have and its foreground the commonest other colour; a dot (or
 // half) shows wherever a pixel differs from the background. The pixels of
 // the texts (each run's own colour inside its box) are left out of the dots,
-// and the texts are written over the cells instead (see PlaceTextRuns).
+// and the texts are written over the cells instead (see PlaceTextRuns). A
+// run none of whose pixels is left (drawn over since) is not written.
 [[nodiscard]] CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs,
                                   CellStyle style, int terminal_cols, int terminal_rows);
 
@@ -59,9 +60,11 @@ struct CellPicture {
 // backgrounds. A horizontal run is centred on its box, in the row of the
 // box's middle; runs drawn one after the other on a line (each starting
 // where the last ended) stay together as one line. A vertical run is written
-// word by word across, each word at its own height. A run that would cover
-// cells already taken by another moves to the nearest free cells of its row
-// (to the right on a tie); one that finds none is written where it wanted.
+// word by word across, each word at its own height. Texts that would cover
+// or touch each other in a row (two numbers side by side would read as one)
+// move apart to the nearest free cells, a blank between them, each moving as
+// little as the others let it; where the row has no room for blanks they
+// touch, and where it has no room at all each is written where it wanted.
 void PlaceTextRuns(const TextRuns& runs, CellPicture& cells);
 
 }  // namespace vantolis

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vantolis {
@@ -27,6 +28,17 @@ std::string RowWith(int cols, int col, const std::string& text) {
 // A run of the 8 x 8 font as the graphics screen draws it.
 TextRun Bitmap8x8(int left, int top, const std::string& text, std::uint8_t colour = 15) {
   return TextRun{left, top, 8 * static_cast<int>(text.size()), 8, colour, false, text};
+}
+
+// A picture in which each run shows: a pixel of its colour in its box.
+IndexedImage ShowingEach(const TextRuns& runs) {
+  IndexedImage picture;
+  for (const TextRun& run : runs) {
+    const int x = std::clamp(run.left, 0, kGraphicsWidth - 1);
+    const int y = std::clamp(run.top, 0, kGraphicsHeight - 1);
+    picture.Set(x, y, run.colour);
+  }
+  return picture;
 }
 
 TEST(BraillePattern, EachDotHasItsUnicodeBit) {
@@ -186,21 +198,36 @@ TEST(TextRuns, PlacedInTheCellsTheyCover) {
        {Bitmap8x8(630, 0, "abcd")},
        0,
        RowWith(80, 76, "abcd")},
-      {"a collision moves to the nearest free cells",
+      {"colliding texts move apart, a blank between, each as little as the other",
        80,
        {Bitmap8x8(8, 14, "abc"), Bitmap8x8(16, 14, "xy")},
        1,
-       RowWith(80, 1, "abcxy")},
-      {"a tie goes to the right",
+       RowWith(80, 0, "abc.xy")},
+      {"texts that would touch are set a blank apart",
+       80,
+       {Bitmap8x8(8, 14, "abc"), Bitmap8x8(33, 14, "xy")},
+       1,
+       RowWith(80, 1, "abc.xy")},
+      {"the shift is shared",
        80,
        {Bitmap8x8(24, 0, "abc"), Bitmap8x8(32, 0, "x")},
        0,
-       RowWith(80, 2, ".abcx")},
-      {"the nearer free cells on the left win",
+       RowWith(80, 2, "abc.x")},
+      {"texts in one place keep their drawing order",
        80,
        {Bitmap8x8(24, 0, "abc"), Bitmap8x8(24, 0, "xy")},
        0,
-       RowWith(80, 1, "xyabc")},
+       RowWith(80, 1, "abc.xy")},
+      {"a block kept inside the row",
+       80,
+       {Bitmap8x8(616, 0, "abc"), Bitmap8x8(616, 0, "xy")},
+       0,
+       RowWith(80, 74, "abc.xy")},
+      {"texts apart stay where they are",
+       80,
+       {Bitmap8x8(24, 0, "abc"), Bitmap8x8(64, 0, "xy")},
+       0,
+       RowWith(80, 3, "abc..xy")},
       {"pieces drawn one after another stay one line",
        80,
        {TextRun{100, 10, 70, 10, 15, false, "Welcome "},
@@ -212,11 +239,17 @@ TEST(TextRuns, PlacedInTheCellsTheyCover) {
        {Bitmap8x8(0, 0, std::string(80, '-')), Bitmap8x8(80, 0, "xy")},
        0,
        RowWith(80, 0, std::string(10, '-') + "xy" + std::string(68, '-'))},
+      {"a row without room for a blank: touching",
+       80,
+       {Bitmap8x8(0, 0, std::string(40, '-')), Bitmap8x8(328, 0, std::string(39, '=')),
+        Bitmap8x8(320, 0, "x")},
+       0,
+       std::string(40, '-') + "x" + std::string(39, '=')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CellPicture cells = ToCells(IndexedImage{}, c.runs, CellStyle::kBraille, c.terminal_cols,
-                                      c.terminal_cols * 25 / 80);
+    const CellPicture cells = ToCells(ShowingEach(c.runs), c.runs, CellStyle::kBraille,
+                                      c.terminal_cols, c.terminal_cols * 25 / 80);
     EXPECT_EQ(TextOfRow(cells, c.row), c.want);
   }
 }
@@ -225,7 +258,7 @@ TEST(TextRuns, VerticalTextIsWrittenWordByWordAtItsHeights) {
   // The infrared plot's axis: reading upwards from y = 252 to y = 52.
   const std::string text = "0    Transmittance    100";
   const TextRun run{46, 52, 8, 8 * static_cast<int>(text.size()), 15, true, text};
-  const CellPicture cells = ToCells(IndexedImage{}, {run}, CellStyle::kBraille, 80, 25);
+  const CellPicture cells = ToCells(ShowingEach({run}), {run}, CellStyle::kBraille, 80, 25);
   int row_of_0 = -1, row_of_word = -1, row_of_100 = -1;
   for (int row = 0; row < cells.rows; ++row) {
     const std::string line = TextOfRow(cells, row);
@@ -271,6 +304,19 @@ TEST(TextRuns, TakeTheirColourOnTheCellsBackgroundAndLeaveNoDots) {
   for (int col = 0; col < 4; ++col) {
     EXPECT_EQ(cells.At(col, 20).glyph, U' ') << col;  // the caption's upper pixels
   }
+}
+
+TEST(TextRuns, ATextDrawnOverIsNotWritten) {
+  // A label under a box drawn later in another colour, and one beside it.
+  const TextRuns runs = {Bitmap8x8(160, 140, "under"), Bitmap8x8(520, 140, "beside")};
+  IndexedImage picture = ShowingEach(runs);
+  for (int y = 130; y <= 200; ++y) {
+    for (int x = 150; x <= 490; ++x) picture.Set(x, y, 1);
+  }
+  const CellPicture cells = ToCells(picture, runs, CellStyle::kBraille, 80, 25);
+  const std::string row = TextOfRow(cells, 10);
+  EXPECT_EQ(row.find("under"), std::string::npos);
+  EXPECT_NE(row.find("beside"), std::string::npos);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void GraphicsSurface::EnterGraphicsMode(int mode) {
   state_ = State::kPicture;
   console_.SetDisplayMode(DisplayMode::kGraphics);
   image_.pixels.fill(0);
+  image_.text_runs.clear();
   ResetDrawingSettings();
   changed_ = true;
 }
@@ -135,6 +136,15 @@ void GraphicsSurface::PlotAbsolute(int x, int y) {
   }
   image_.Set(x, y, colour_);
   changed_ = true;
+  if (ink_.count++ == 0) {
+    ink_.left = ink_.right = x;
+    ink_.top = ink_.bottom = y;
+  } else {
+    ink_.left = std::min(ink_.left, x);
+    ink_.right = std::max(ink_.right, x);
+    ink_.top = std::min(ink_.top, y);
+    ink_.bottom = std::max(ink_.bottom, y);
+  }
 }
 
 void GraphicsSurface::Plot(int x, int y) {

@@ -100,7 +100,11 @@ class GraphicsSurface {
   // Horizontal left-aligned text moves the pen to its end, so that
   // consecutive texts join.
   void DrawText(std::string_view text);
-  // The same at a point; the pen is unchanged.
+  // The same at a point; the pen is unchanged. Every text that puts a pixel
+  // on the screen (or, all spaces, stands inside the viewport) is also kept
+  // as a text run beside the pixels (see IndexedImage), with its layout box
+  // and the extent of its pixels, once however often it is drawn in the
+  // same place.
   void DrawTextAt(int x, int y, std::string_view text);
   // Font 0 takes size 1 (8 pixels a character); the triplex font sizes 1 to 10
   // (2, 3, 4 and 10 are used). Sizes outside a font's range are brought into it.
@@ -124,8 +128,8 @@ class GraphicsSurface {
   [[nodiscard]] bool PictureShowing() const { return state_ == State::kPicture; }
   [[nodiscard]] bool IsOpen() const { return state_ != State::kClosed; }
 
-  // The whole framebuffer, in screen coordinates (for the screen dump, PNG
-  // files and tests).
+  // The whole framebuffer, in screen coordinates, with its text runs (for
+  // the screen dump, PNG files and tests).
   [[nodiscard]] const IndexedImage& image() const { return image_; }
 
  private:
@@ -134,8 +138,15 @@ class GraphicsSurface {
   // A pixel in viewport coordinates, subject to the viewport's clipping.
   void Plot(int x, int y);
   void PlotAbsolute(int x, int y);
-  void DrawBitmapText(int x, int y, std::string_view text);
-  void DrawStrokedText(int x, int y, std::string_view text);
+  // The box a text takes about the reference point (x, y) in the current
+  // font, direction and alignment, in viewport coordinates.
+  struct TextBox {
+    int left, top, width, height;
+  };
+  [[nodiscard]] TextBox BoxOf(int x, int y, std::string_view text) const;
+  void DrawBitmapText(const TextBox& box, std::string_view text);
+  void DrawStrokedText(const TextBox& box, std::string_view text);
+  void KeepTextRun(const TextBox& box, std::string_view text);
   void ShowTextScreen();
   void ResetDrawingSettings();
 
@@ -147,6 +158,13 @@ class GraphicsSurface {
   int status_ = kGraphicsOk;
   int saved_text_mode_ = 3;
   bool changed_ = false;
+  // The pixels a text sets, while it is drawn: how many, and their extent
+  // in screen coordinates.
+  struct Ink {
+    int count = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+  };
+  Ink ink_;
 
   Viewport viewport_{};
   std::uint8_t colour_ = 15;

@@ -94,18 +94,26 @@ void GraphicsSurface::DrawText(std::string_view text) {
 }
 
 void GraphicsSurface::DrawTextAt(int x, int y, std::string_view text) {
+  const TextBox box = BoxOf(x, y, text);
+  ink_ = Ink{};
   if (font_ == Font::kBitmap8x8) {
-    DrawBitmapText(x, y, text);
+    DrawBitmapText(box, text);
   } else {
-    DrawStrokedText(x, y, text);
+    DrawStrokedText(box, text);
   }
+  // Spaces draw nothing but keep the pieces of a line together.
+  const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
+  const bool inside = box.left >= 0 && box.top >= 0 &&
+                      viewport_.x1 + box.left + box.width <= viewport_.x2 + 1 &&
+                      viewport_.y1 + box.top + box.height <= viewport_.y2 + 1;
+  if (ink_.count > 0 || (blank && !text.empty() && inside)) KeepTextRun(box, text);
 }
 
 // The text's box (its length along the direction, its height across it) is
 // placed about the reference point: left or centred in x, top or centred in
 // y. Vertical text reads upwards: its first character is at the box's
 // bottom and the tops of the characters face left.
-void GraphicsSurface::DrawBitmapText(int x, int y, std::string_view text) {
+GraphicsSurface::TextBox GraphicsSurface::BoxOf(int x, int y, std::string_view text) const {
   const int length = TextWidth(text);
   const int height = TextHeight();
   const bool vertical = direction_ == TextDirection::kVertical;
@@ -113,6 +121,33 @@ void GraphicsSurface::DrawBitmapText(int x, int y, std::string_view text) {
   const int box_h = vertical ? length : height;
   const int left = horizontal_ == HorizontalAlign::kCentre ? x - box_w / 2 : x;
   const int top = vertical_ == VerticalAlign::kCentre ? y - box_h / 2 : y;
+  return {left, top, box_w, box_h};
+}
+
+// A text drawn again in the same place (a second F2's help line) is kept once.
+void GraphicsSurface::KeepTextRun(const TextBox& box, std::string_view text) {
+  TextRun run;
+  run.left = viewport_.x1 + box.left;
+  run.top = viewport_.y1 + box.top;
+  run.width = box.width;
+  run.height = box.height;
+  run.colour = colour_;
+  run.vertical = direction_ == TextDirection::kVertical;
+  run.text = text;
+  if (ink_.count > 0) {
+    run.ink = {ink_.left, ink_.top, ink_.right + 1 - ink_.left, ink_.bottom + 1 - ink_.top};
+  }
+  for (const TextRun& kept : image_.text_runs) {
+    if (kept == run) return;
+  }
+  image_.text_runs.push_back(std::move(run));
+}
+
+void GraphicsSurface::DrawBitmapText(const TextBox& box, std::string_view text) {
+  const bool vertical = direction_ == TextDirection::kVertical;
+  const int left = box.left;
+  const int top = box.top;
+  const int box_h = box.height;
   const int cell = 8 * size_;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const auto& glyph = fonts::kBitmapFont8x8[static_cast<unsigned char>(text[k])];
@@ -135,15 +170,12 @@ void GraphicsSurface::DrawBitmapText(int x, int y, std::string_view text) {
   }
 }
 
-void GraphicsSurface::DrawStrokedText(int x, int y, std::string_view text) {
+void GraphicsSurface::DrawStrokedText(const TextBox& box, std::string_view text) {
   const double scale = TriplexScale(size_);
-  const int length = TextWidth(text);
-  const int height = TextHeight();
   const bool vertical = direction_ == TextDirection::kVertical;
-  const int box_w = vertical ? height : length;
-  const int box_h = vertical ? length : height;
-  const int left = horizontal_ == HorizontalAlign::kCentre ? x - box_w / 2 : x;
-  const int top = vertical_ == VerticalAlign::kCentre ? y - box_h / 2 : y;
+  const int left = box.left;
+  const int top = box.top;
+  const int box_h = box.height;
   // A point of the font, `along` units from the text's start and `down`
   // units below the capital line, on the surface.
   auto to_surface = [&](int along, int down, int& px, int& py) {
