@@ -53,10 +53,12 @@ TEST_F(CompiledUnknownTest, TheTutorReadsEveryFieldOfAGroupThreeUnknown) {
   EXPECT_EQ(u.DerivativeResult[1],
             "The anilide melts at 63 \xF8"
             "C.");
-  // Nearest in boiling point within 10 degrees, listed by boiling point.
-  EXPECT_EQ(u.PossibleCount, 2);
+  // The alkyl chlorides within 10 degrees, listed by boiling point: the
+  // answer is not first.
+  EXPECT_EQ(u.PossibleCount, 3);
   EXPECT_EQ(u.Possible[1], "2-chlorobutane");
-  EXPECT_EQ(u.Possible[2], "1-chlorobutane");
+  EXPECT_EQ(u.Possible[2], "1-chloro-2-methylpropane");
+  EXPECT_EQ(u.Possible[3], "1-chlorobutane");
   // Results chosen from the features: sodium fusion combines its outcomes.
   EXPECT_EQ(u.ResultText[13], "no N; chloride found");
   EXPECT_EQ(u.Precludes[13], "2338");
@@ -95,11 +97,6 @@ TEST_F(CompiledUnknownTest, GroupOneUnknownHasNoMassOrCarbonDataAndItsOwnLists) 
     EXPECT_EQ(Value(labels[3 * k + 2]), protons[k]);
     EXPECT_NEAR(3 * Value(labels[3 * k]) + 4, 612 - 72 * shifts[k], 3);
   }
-  // Possible compounds of the same class within 10 degrees, by boiling point.
-  ASSERT_EQ(u.PossibleCount, 3);
-  EXPECT_EQ(u.Possible[1], "ethyl acetate");
-  EXPECT_EQ(u.Possible[2], "methyl propanoate");
-  EXPECT_EQ(u.Possible[3], "propyl formate");
 }
 
 TEST_F(CompiledUnknownTest, MassBarsCarryTheChlorineIsotopePattern) {
@@ -190,24 +187,34 @@ TEST_F(CompiledUnknownTest, TheTutorsPlotsDrawTheCompiledSpectra) {
 
 class PossibleOrderTest : public DataFixture {};
 
-TEST_F(PossibleOrderTest, NearestFirstWeighsTheDerivativesToo) {
-  // Ethyl acetate (b.p. 77, N-benzylamide 61): propyl formate (b.p. 81) is 4
-  // away; methyl propanoate (b.p. 80) 3 + |61 - 43| = 21.
+TEST_F(PossibleOrderTest, NearestFirstGivesTheAnswerAwayAndFails) {
+  // Listed nearest first, every unknown stands first in its own list.
   Edit("knowledge/solvents.toml", "order = \"constant\"", "order = \"nearest\"");
+  const auto result = Build();
+  ASSERT_EQ(result.errors.size(), 1U);
+  EXPECT_NE(result.errors.front().find("the answer is first in the lists of 2 of the 2 unknowns"),
+            std::string::npos)
+      << result.errors.front();
+}
+
+TEST_F(PossibleOrderTest, ListedByBoilingPointTheAnswerIsNotFirst) {
   ASSERT_TRUE(Build().errors.empty());
   UnknownData u;
   ASSERT_EQ(ParseUnknown(u, Output("unk05.txt"), NameKey()), "");
-  ASSERT_EQ(u.PossibleCount, 3);
-  EXPECT_EQ(u.Possible[1], "ethyl acetate");
-  EXPECT_EQ(u.Possible[2], "propyl formate");
+  ASSERT_EQ(u.PossibleCount, 4);
+  EXPECT_EQ(u.Possible[1], "isopropyl formate");
+  EXPECT_EQ(u.Possible[2], "ethyl acetate");
   EXPECT_EQ(u.Possible[3], "methyl propanoate");
+  EXPECT_EQ(u.Possible[4], "propyl formate");
 }
 
 TEST_F(PossibleOrderTest, AtMostTheEightNearestAreKept) {
   std::string more;
   for (int k = 0; k < 10; ++k) {
-    more += "\n[[reference]]\nname = \"ester " + std::to_string(k) +
-            "\"\nclass = 9\nstate = \"liquid\"\nbp = " + std::to_string(70 + k) + "\n";
+    more +=
+        "\n[[reference]]\nname = \"ester " + std::to_string(k) +
+        "\"\nformula = \"C5H10O2\"\nclass = 9\nstate = \"liquid\"\nbp = " + std::to_string(70 + k) +
+        "\n";
   }
   Edit("knowledge/solvents.toml", "", more);
   ASSERT_TRUE(Build().errors.empty());
@@ -254,8 +261,8 @@ TEST_F(DeterminismTest, TheCompiledFilesHaveTheirLineCounts) {
   EXPECT_EQ(lines("mainmenu.txt"), 35U);
   EXPECT_EQ(lines("titles.txt"), 600U);
   EXPECT_EQ(lines("cclasses.txt"), 51U);
-  EXPECT_EQ(lines("unk05.txt"), 195U + 1 + 2 + 3);  // d, c, p
-  EXPECT_EQ(lines("unk61.txt"), 195U + 1 + 2 + 2);
+  EXPECT_EQ(lines("unk05.txt"), 195U + 1 + 2 + 4);  // d, c, p
+  EXPECT_EQ(lines("unk61.txt"), 195U + 1 + 2 + 3);
 }
 
 }  // namespace

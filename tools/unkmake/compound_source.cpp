@@ -273,7 +273,7 @@ CarbonSource ReadCarbon(SourceTable t, const KnowledgeBase& kb) {
     if (signal.carbons < 1 || signal.carbons > 99) s.Fail("carbons", "must be 1 to 99");
     if (!signal.atoms.empty() && signal.carbons != named) {
       s.Fail("carbons", "is " + std::to_string(signal.carbons) + " but the line names " +
-                            std::to_string(named) + " atoms");
+                            std::to_string(named) + (named == 1 ? " atom" : " atoms"));
     }
     signal.overlap = s.OptionalBool("overlap").value_or(false);
     s.Finish();
@@ -305,12 +305,22 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
 
   c.names = t.StringArray("names");
   if (c.names.empty()) t.Fail("names", "at least one accepted name is needed");
-  c.smiles = t.OptionalString("smiles").value_or("");
+  c.smiles = t.String("smiles");
+  try {
+    c.structure = std::make_shared<const Structure>(c.smiles);
+  } catch (const std::invalid_argument& e) {
+    t.Fail("smiles", e.what());
+  }
   {
     std::string reason;
     auto formula = ParseFormula(t.String("formula"), &reason);
     if (!formula) t.Fail("formula", reason);
     c.formula = *formula;
+    if (c.formula.atoms != c.structure->formula().atoms) {
+      t.Fail("formula", "is " + c.formula.text + " but the structure is " +
+                            c.structure->formula().text + " (nominal mass " +
+                            std::to_string(c.structure->formula().NominalMass()) + ")");
+    }
   }
   c.class_number = ReadInRange(t, "class", 1, 17);
   if (kb.classes.count(c.class_number) == 0) {

@@ -3,6 +3,7 @@
 // known of it and nothing that the compiler works out.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "tools/unkmake/formula.h"
 #include "tools/unkmake/knowledge_base.h"
+#include "tools/unkmake/structure.h"
 
 namespace vantolis::unkmake {
 
@@ -106,7 +108,8 @@ struct CompoundSource {
   std::string source;  // file name, for messages
   int number = 0;      // from the file name
   std::vector<std::string> names;
-  std::string smiles;  // the structure
+  std::string smiles;  // the structure as written
+  std::shared_ptr<const Structure> structure;
   Formula formula;
   int class_number = 0;
   std::optional<std::string> class_text;

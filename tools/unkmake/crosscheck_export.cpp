@@ -32,8 +32,8 @@ std::string IsotopesJson(const Formula& formula) {
   return out + "]";
 }
 
-std::string ProtonJson(const ProtonSource& proton) {
-  const auto spins = ProtonSpinsOf(proton);
+std::string ProtonJson(const CompoundSource& compound) {
+  const auto spins = BuildProtonSpins(compound, kProtonMHz);
   std::string out = "{\"mhz\":" + Number(kProtonMHz) + ",\"groups\":[";
   for (std::size_t g = 0; g < spins.groups.size(); ++g) {
     const auto& group = spins.groups[g];
@@ -66,7 +66,7 @@ std::string CrosscheckJson(const std::vector<CompoundSource>& compounds) {
     out += std::string(i ? ",\n" : "") + "{\"number\":" + std::to_string(c.number) +
            ",\"source\":" + Quoted(c.source) + ",\"formula\":" + Quoted(c.formula.text) +
            ",\"isotopes\":" + IsotopesJson(c.formula);
-    if (c.proton) out += ",\"proton\":" + ProtonJson(*c.proton);
+    if (c.proton) out += ",\"proton\":" + ProtonJson(c);
     out += "}";
   }
   return out + "\n]}\n";

@@ -10,6 +10,7 @@
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compound_source.h"
 #include "tools/unkmake/knowledge_base.h"
+#include "tools/unkmake/structure_checks.h"
 #include "tools/unkmake/unknown_compiler.h"
 
 namespace vantolis::unkmake {
@@ -31,6 +32,45 @@ std::vector<std::string> TomlFiles(const fs::path& directory, const std::string&
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// Every compound source of data/compounds compiled to its unknown data file.
+void CompileCompounds(const std::string& data_dir, const Catalogue& catalogue,
+                      const KnowledgeBase& knowledge, std::string_view name_key,
+                      std::map<std::string, std::string>& files, DataBuildResult& result) {
+  std::vector<CompoundSource> compounds;
+  for (const auto& path : TomlFiles(fs::path(data_dir) / "compounds", "unk")) {
+    try {
+      compounds.push_back(LoadCompoundSource(path, knowledge));
+    } catch (const CompileError& e) {
+      result.errors.push_back(e.what());
+    }
+  }
+  try {
+    const auto patterns = LoadStructurePatterns(
+        (fs::path(data_dir) / "structure" / "patterns.toml").string(), knowledge);
+    const auto references = ReferenceTable(knowledge, compounds);
+    std::vector<std::string> compiled;
+    std::vector<std::size_t> answer_places;
+    for (const auto& compound : compounds) {
+      try {
+        CheckAgainstStructure(compound, patterns);
+        std::size_t answer_place = 0;
+        const auto lines =
+            CompileUnknown(compound, knowledge, catalogue, references, name_key, &answer_place);
+        compiled.push_back(compound.source);
+        answer_places.push_back(answer_place);
+        const auto number = std::to_string(compound.number);
+        files["unk" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"] =
+            JoinCrLfLines(lines);
+      } catch (const CompileError& e) {
+        result.errors.push_back(e.what());
+      }
+    }
+    if (result.errors.empty()) CheckAnswerPlaces(compiled, answer_places);
+  } catch (const CompileError& e) {
+    result.errors.push_back(e.what());
+  }
 }
 
 }  // namespace
@@ -70,31 +110,8 @@ DataBuildResult BuildData(const std::string& data_dir, const std::string& out_di
   } catch (const CompileError& e) {
     result.errors.push_back(e.what());
   }
-  if (catalogue && knowledge) {
-    std::vector<CompoundSource> compounds;
-    for (const auto& path : TomlFiles(fs::path(data_dir) / "compounds", "unk")) {
-      try {
-        compounds.push_back(LoadCompoundSource(path, *knowledge));
-      } catch (const CompileError& e) {
-        result.errors.push_back(e.what());
-      }
-    }
-    try {
-      const auto references = ReferenceTable(*knowledge, compounds);
-      for (const auto& compound : compounds) {
-        try {
-          const auto lines = CompileUnknown(compound, *knowledge, *catalogue, references, name_key);
-          const auto number = std::to_string(compound.number);
-          files["unk" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"] =
-              JoinCrLfLines(lines);
-        } catch (const CompileError& e) {
-          result.errors.push_back(e.what());
-        }
-      }
-    } catch (const CompileError& e) {
-      result.errors.push_back(e.what());
-    }
-  }
+  if (catalogue && knowledge)
+    CompileCompounds(data_dir, *catalogue, *knowledge, name_key, files, result);
   for (const char* copied : {"vantolis.ini", "user.txt"}) {
     const auto path = (fs::path(data_dir) / copied).string();
     if (!fs::exists(path)) continue;

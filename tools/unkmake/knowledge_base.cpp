@@ -175,6 +175,8 @@ void ReadReference(SourceTable t, KnowledgeBase& kb) {
   r.state = ReadState(t, "state");
   const char* constant = r.state == PhysicalState::kSolid ? "mp" : "bp";
   r.constant = t.Number(constant);
+  r.formula = t.String("formula");
+  r.solubility = t.OptionalString("solubility").value_or("");
   for (auto d : t.Tables("derivatives")) {
     const int item = ItemNumber(d, "item", 61, 99);
     r.derivative_mp[item] = d.Number("mp");

@@ -73,6 +73,8 @@ struct ReferenceCompound {
   PhysicalState state = PhysicalState::kLiquid;
   double constant = 0;  // m.p. for a solid, b.p. for a liquid
   std::map<int, double> derivative_mp;
+  std::string formula;     // the elements the sodium fusion shows come from it
+  std::string solubility;  // solubility class; empty: the usual one of its class
 };
 
 enum class PossibleOrder { kConstant, kNearest };

@@ -11,10 +11,11 @@
 #include "common/name_key.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compiled_text.h"
+#include "tools/unkmake/mass_and_carbon_spectra.h"
 #include "tools/unkmake/menu_structure.h"
-#include "tools/unkmake/proton_spins.h"
+#include "tools/unkmake/possible_compounds.h"
+#include "tools/unkmake/proton_spectrum.h"
 #include "tools/unkmake/spectrum_traces.h"
-#include "tools/unkmake/spin_system.h"
 
 namespace vantolis::unkmake {
 
@@ -26,9 +27,6 @@ constexpr std::size_t kDescriptionCapacity = 50;
 constexpr std::size_t kListCapacity = 80;
 constexpr std::size_t kDerivativeResultCapacity = 70;
 constexpr std::size_t kClassTextCapacity = 80;
-constexpr std::size_t kPossibleCapacity = 60;
-constexpr std::size_t kMassCapacity = 80;
-constexpr std::size_t kCarbonCapacity = 60;
 constexpr std::size_t kHelpCellLimit = 38;  // a help cell needs at least one blank of its 39
 constexpr std::size_t kTypedNameLimit = 30;
 constexpr int kMaxEntries = 8;
@@ -208,224 +206,7 @@ void CheckHelpCellTitle(const UnknownBuilder& b, const Catalogue& catalogue, int
   }
 }
 
-// ---- proton ----
-
-std::vector<int> MultiplicityFactors(const std::string& m) {
-  if (m == "s") return {};
-  if (m == "d") return {2};
-  if (m == "t") return {3};
-  if (m == "q") return {4};
-  if (m == "quint") return {5};
-  if (m == "sext") return {6};
-  if (m == "sept") return {7};
-  std::vector<int> factors;
-  for (char letter : m) factors.push_back(letter == 'd' ? 2 : (letter == 't' ? 3 : 4));
-  return factors;
-}
-
-void CheckMultiplicity(const UnknownBuilder& b, const ProtonSource& p, std::size_t s) {
-  const auto& signal = p.signals[s];
-  if (signal.multiplicity == "m" || signal.multiplicity == "br s") return;
-  // Partners grouped by equal J: each group of n protons splits n + 1 ways.
-  std::vector<std::pair<double, int>> by_j;
-  for (const auto& c : p.couplings) {
-    if (c.a != s && c.b != s) continue;
-    if (std::abs(c.j_hz) < 0.5) continue;
-    const auto partner = c.a == s ? c.b : c.a;
-    bool joined = false;
-    for (auto& [j, n] : by_j) {
-      if (std::abs(j - std::abs(c.j_hz)) <= 1.0) {
-        n += p.signals[partner].protons;
-        joined = true;
-      }
-    }
-    if (!joined) by_j.emplace_back(std::abs(c.j_hz), p.signals[partner].protons);
-  }
-  std::vector<int> expected;
-  expected.reserve(by_j.size());
-  for (const auto& [j, n] : by_j) expected.push_back(n + 1);
-  std::vector<int> stated = MultiplicityFactors(signal.multiplicity);
-  std::sort(expected.begin(), expected.end());
-  std::sort(stated.begin(), stated.end());
-  if (expected != stated) {
-    std::string pattern;
-    for (int f : expected) pattern += (pattern.empty() ? "" : " x ") + std::to_string(f);
-    b.Fail("proton.signal[" + std::to_string(s + 1) + "].multiplicity",
-           "\"" + signal.multiplicity + "\" does not agree with the couplings (first order: " +
-               (pattern.empty() ? std::string("a singlet") : pattern + " lines") + ")");
-  }
-}
-
-// Spin-1 splitting by n deuterons: 2n + 1 lines, (1 + x + x^2)^n.
-std::vector<double> DeuteriumPattern(int deuterons) {
-  std::vector<double> pattern = {1};
-  for (int d = 0; d < deuterons; ++d) {
-    std::vector<double> next(pattern.size() + 2, 0);
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-      for (std::size_t s = 0; s < 3; ++s) next[k + s] += pattern[k];
-    }
-    pattern = next;
-  }
-  return pattern;
-}
-
-ProtonData CompileProton(const UnknownBuilder& b, const CompoundSource& c,
-                         const KnowledgeBase& kb) {
-  const auto& p = *c.proton;
-  int protons = 0;
-  for (const auto& s : p.signals) protons += s.protons;
-  if (protons != c.formula.Count("H")) {
-    b.Fail("proton.signal", "the integrals sum to " + std::to_string(protons) + " protons; " +
-                                c.formula.text + " has " + std::to_string(c.formula.Count("H")));
-  }
-  for (std::size_t s = 0; s < p.signals.size(); ++s) CheckMultiplicity(b, p, s);
-
-  const auto spins = ProtonSpinsOf(p);
-  const auto& groups = spins.groups;
-  std::vector<SpectralLine> lines;
-  try {
-    lines = SimulateSpinSystem(groups, spins.couplings);
-  } catch (const std::runtime_error& e) {
-    b.Fail("proton.signal", e.what());
-  }
-
-  std::vector<ProtonLine> trace;
-  std::vector<IntegralRange> ranges(groups.size());
-  std::vector<double> strongest(groups.size(), 0);
-  for (const auto& line : lines)
-    strongest[line.group] = std::max(strongest[line.group], line.intensity);
-  std::vector<bool> started(groups.size(), false);
-  for (const auto& line : lines) {
-    const double ppm = line.frequency_hz / kProtonMHz;
-    trace.push_back({ppm, line.intensity, line.width_hz});
-    if (line.intensity < 0.1 * strongest[line.group]) continue;
-    const double margin = 2 * line.width_hz / kProtonMHz;
-    auto& r = ranges[line.group];
-    if (!started[line.group]) {
-      r = {ppm - margin, ppm + margin, groups[line.group].spins};
-      started[line.group] = true;
-    } else {
-      r.low_ppm = std::min(r.low_ppm, ppm - margin);
-      r.high_ppm = std::max(r.high_ppm, ppm + margin);
-    }
-  }
-  if (p.solvent) {
-    const Solvent& solvent = kb.solvents.at(*p.solvent);
-    const auto pattern = DeuteriumPattern(solvent.proton_deuterons);
-    double total = 0;
-    for (double w : pattern) total += w;
-    const double middle = (static_cast<double>(pattern.size()) - 1) / 2;
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-      const double ppm = solvent.proton_shift +
-                         (static_cast<double>(k) - middle) * solvent.proton_j_hd / kProtonMHz;
-      trace.push_back({ppm, solvent.proton_intensity * pattern[k] / total, 1.0});
-    }
-  }
-  // Signals whose multiplets overlap share one integral label.
-  std::sort(ranges.begin(), ranges.end(),
-            [](const IntegralRange& x, const IntegralRange& y) { return x.low_ppm < y.low_ppm; });
-  std::vector<IntegralRange> merged;
-  for (const auto& r : ranges) {
-    if (!merged.empty() && r.low_ppm <= merged.back().high_ppm) {
-      merged.back().high_ppm = std::max(merged.back().high_ppm, r.high_ppm);
-      merged.back().protons += r.protons;
-    } else {
-      merged.push_back(r);
-    }
-  }
-  return EncodeProtonSpectrum(trace, merged);
-}
-
-// ---- mass ----
-
-std::string CompileMass(const UnknownBuilder& b, const CompoundSource& c) {
-  const auto& m = *c.mass;
-  const int nominal = c.formula.NominalMass();
-  if (m.molecular_ion != nominal) {
-    b.Fail("mass.molecular_ion", "is " + std::to_string(m.molecular_ion) +
-                                     "; the nominal mass of " + c.formula.text + " is " +
-                                     std::to_string(nominal));
-  }
-  if (nominal < 30 || nominal > 230) {
-    b.Fail("mass.molecular_ion",
-           "m/z " + std::to_string(nominal) + " lies off the axis (30 to 230)");
-  }
-  const MassSource::Peak* molecular = nullptr;
-  for (const auto& peak : m.peaks) {
-    if (peak.mz == nominal) molecular = &peak;
-  }
-  if (molecular == nullptr) {
-    b.Fail("mass.peak", "no peak at the molecular ion, m/z " + std::to_string(nominal));
-  }
-  const auto pattern = IsotopePattern(c.formula);
-  for (const auto& peak : m.peaks) {
-    const int offset = peak.mz - nominal;
-    if (offset >= 1 && offset < static_cast<int>(pattern.size()) && pattern[offset] > 0.002) {
-      b.Fail("mass.peak", "m/z " + std::to_string(peak.mz) +
-                              " is an isotope peak of the molecular ion, which is computed from "
-                              "the formula; leave it out");
-    }
-  }
-  std::vector<MassBar> bars;
-  for (const auto& peak : m.peaks) {
-    if (peak.mz == nominal || peak.formula) {
-      const auto ion =
-          peak.mz == nominal ? IsotopePattern(c.formula) : IsotopePattern(*peak.formula);
-      for (std::size_t k = 0; k < ion.size(); ++k) {
-        bars.push_back({peak.mz + static_cast<int>(k), peak.intensity * ion[k]});
-      }
-    } else {
-      bars.push_back({peak.mz, peak.intensity});
-    }
-  }
-  std::string data = EncodeMassSpectrum(bars);
-  if (data.size() > kMassCapacity) {
-    b.Fail("mass.peak", "the bars need " + std::to_string(data.size()) +
-                            " characters, more than the 80 of the data line (at most 40 bars)");
-  }
-  return data;
-}
-
-// ---- carbon ----
-
-std::string CompileCarbon(const UnknownBuilder& b, const CompoundSource& c,
-                          const KnowledgeBase& kb) {
-  const auto& source = *c.carbon;
-  int carbons = 0;
-  for (const auto& s : source.signals) carbons += s.carbons;
-  if (carbons > c.formula.Count("C")) {
-    b.Fail("carbon.signal", "the signals account for " + std::to_string(carbons) + " carbons; " +
-                                c.formula.text + " has " + std::to_string(c.formula.Count("C")));
-  }
-  std::vector<CarbonLine> lines;
-  for (const auto& s : source.signals) {
-    // Carbons without hydrogens relax slowly and gain little NOE: weaker lines.
-    const double weight = s.carbons * (s.multiplicity == 's' ? 0.45 : 1.0);
-    lines.push_back({s.shift, weight, s.multiplicity});
-  }
-  if (source.solvent) {
-    const Solvent& solvent = kb.solvents.at(*source.solvent);
-    const auto pattern = DeuteriumPattern(solvent.carbon_deuterons);
-    const double middle = (static_cast<double>(pattern.size()) - 1) / 2;
-    const double spacing_ppm = solvent.carbon_j_cd / kCarbonMHz;
-    double total = 0;
-    for (double w : pattern) total += w;
-    // The solvent's intensity is shared among the lines of its multiplet.
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-      lines.push_back({solvent.carbon_shift + (static_cast<double>(k) - middle) * spacing_ppm,
-                       solvent.carbon_intensity * pattern[k] / total, ' '});
-    }
-  }
-  std::string data = EncodeCarbonSpectrum(lines);
-  if (data.size() > kCarbonCapacity) {
-    b.Fail("carbon.signal",
-           "the lines need " + std::to_string(data.size()) +
-               " characters, more than the 60 of the data line (at most 20 lines)");
-  }
-  return data;
-}
-
-// ---- names and possible compounds ----
+// ---- names ----
 
 std::string AcceptedName(const UnknownBuilder& b, const std::string& name, std::size_t k,
                          std::string_view key) {
@@ -459,212 +240,139 @@ std::string AcceptedName(const UnknownBuilder& b, const std::string& name, std::
   return scrambled;
 }
 
-double ConstantOf(const CompoundSource& c) {
-  return c.state == PhysicalState::kSolid ? c.mp->Middle() : c.bp->Middle();
-}
-
-std::vector<std::string> PossibleCompounds(const CompoundSource& c, const KnowledgeBase& kb,
-                                           const std::vector<ReferenceCompound>& references) {
-  const double constant = ConstantOf(c);
-  const double window = c.state == PhysicalState::kSolid ? kb.mp_window : kb.bp_window;
-  std::vector<const ReferenceCompound*> candidates;
-  for (const auto& r : references) {
-    if (r.class_number != c.class_number || r.state != c.state) continue;
-    if (std::abs(r.constant - constant) > window && r.name != c.names.front()) continue;
-    candidates.push_back(&r);
-  }
-  // Nearness: the constant's difference plus the mean difference of the
-  // derivative melting points both compounds have.
-  std::map<int, double> own_derivatives;
-  for (const auto& d : c.derivatives) own_derivatives[d.item] = d.mp.Middle();
-  auto distance = [&](const ReferenceCompound* r) {
-    double sum = 0;
-    int shared = 0;
-    for (const auto& [item, mp] : r->derivative_mp) {
-      if (const auto own = own_derivatives.find(item); own != own_derivatives.end()) {
-        sum += std::abs(own->second - mp);
-        ++shared;
-      }
-    }
-    return std::abs(r->constant - constant) + (shared > 0 ? sum / shared : 0.0);
-  };
-  auto nearer = [&](const ReferenceCompound* x, const ReferenceCompound* y) {
-    const double dx = distance(x);
-    const double dy = distance(y);
-    if (dx != dy) return dx < dy;
-    // The unknown itself is never crowded out by compounds of the same constant.
-    const bool x_self = x->source == c.source;
-    const bool y_self = y->source == c.source;
-    if (x_self != y_self) return x_self;
-    return x->name < y->name;
-  };
-  std::sort(candidates.begin(), candidates.end(), nearer);
-  if (candidates.size() > kMaxEntries) candidates.resize(kMaxEntries);
-  if (kb.order == PossibleOrder::kConstant) {
-    std::sort(candidates.begin(), candidates.end(), [](const auto* x, const auto* y) {
-      if (x->constant != y->constant) return x->constant < y->constant;
-      return x->name < y->name;
-    });
-  }
-  std::vector<std::string> out;
-  for (const auto* r : candidates) {
-    const std::string field = r->source == c.source ? "names[1]" : "reference \"" + r->name + "\"";
-    const auto text = CompiledText(r->name, kPossibleCapacity, r->source, field);
-    if (text.size() > kHelpCellLimit) {
-      throw CompileError(r->source, field,
-                         "\"" + r->name +
-                             "\" is 39 characters or more and does not fit a help cell "
-                             "(possible compound of " +
-                             c.source + ")");
-    }
-    out.push_back(text);
-  }
-  return out;
-}
-
-}  // namespace
-
-std::vector<ReferenceCompound> ReferenceTable(const KnowledgeBase& knowledge,
-                                              const std::vector<CompoundSource>& unknowns) {
-  std::vector<ReferenceCompound> table;
-  for (const auto& u : unknowns) {
-    ReferenceCompound r;
-    r.name = u.names.front();
-    r.source = u.source;
-    r.class_number = u.class_number;
-    r.state = u.state;
-    r.constant = ConstantOf(u);
-    for (const auto& d : u.derivatives) r.derivative_mp[d.item] = d.mp.Middle();
-    table.push_back(r);
-  }
-  auto lower = [](std::string s) {
-    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-  };
-  for (const auto& r : knowledge.references) {
-    for (const auto& existing : table) {
-      if (lower(existing.name) == lower(r.name)) {
-        throw CompileError(
-            r.source, "reference \"" + r.name + "\"",
-            "is already described as " +
-                (existing.source.empty() ? std::string("a reference") : existing.source));
-      }
-    }
-    table.push_back(r);
-  }
-  return table;
-}
-
-std::vector<std::string> CompileUnknown(const CompoundSource& c, const KnowledgeBase& kb,
-                                        const Catalogue& catalogue,
-                                        const std::vector<ReferenceCompound>& references,
-                                        std::string_view name_key) {
-  UnknownBuilder b(c, kb, catalogue);
+void CheckSpectraGiven(const UnknownBuilder& b, const CompoundSource& c) {
   const int group = c.Group();
-  const std::set<int> requestable = RequestableItems(c);
-  auto spectrum_needed = [&](int item) {
+  auto needed = [&](int item) {
     return std::find(DataBox(group).begin(), DataBox(group).end(), item) != DataBox(group).end();
   };
-  if (spectrum_needed(2) && !c.proton)
+  if (needed(2) && !c.proton)
     b.Fail("proton", "group " + std::to_string(group) + " unknowns need the proton spectrum");
-  if (spectrum_needed(8) && !c.infrared)
+  if (needed(8) && !c.infrared)
     b.Fail("infrared", "group " + std::to_string(group) + " unknowns need the infrared spectrum");
-  if (spectrum_needed(3) && !c.mass) b.Fail("mass", "group 3 unknowns need the mass spectrum");
-  if (spectrum_needed(15) && !c.carbon)
-    b.Fail("carbon", "group 3 unknowns need the carbon spectrum");
+  if (needed(3) && !c.mass) b.Fail("mass", "group 3 unknowns need the mass spectrum");
+  if (needed(15) && !c.carbon) b.Fail("carbon", "group 3 unknowns need the carbon spectrum");
+}
 
-  std::vector<std::string> lines;
-  std::map<int, int> precluded_by;  // item -> the first item whose result rules it out
-  for (int item = 1; item <= 60; ++item) {
-    const std::string where = "item " + std::to_string(item);
-    std::string text;
-    std::string help;
-    std::vector<int> precludes;
-    const auto test = kb.tests.find(item);
-    if (test == kb.tests.end()) {
-      if (requestable.count(item) != 0) {
-        b.Fail(where, "the menus offer this item but the knowledge base has no [[test]] for it");
-      }
-    } else {
-      const auto outcomes = b.Outcomes(test->second);
-      if (outcomes.empty()) {
-        b.Fail(where,
-               "no outcome of the knowledge base's test holds for this compound (give the "
-               "test a last outcome without conditions)");
-      }
-      std::string text_pattern;
-      std::string help_pattern;
-      for (const auto* o : outcomes) {
-        if (!text_pattern.empty()) text_pattern += test->second.joiner;
-        text_pattern += o->text;
-        if (!o->help.empty()) {
-          if (!help_pattern.empty()) help_pattern += test->second.joiner;
-          help_pattern += o->help;
-        }
-        for (int p : o->precludes) {
-          if (p != item && std::find(precludes.begin(), precludes.end(), p) == precludes.end()) {
-            precludes.push_back(p);
-          }
-        }
-      }
-      const std::optional<std::string>* caption = nullptr;
-      const std::optional<std::string>* spectrum_help = nullptr;
-      if (item == 2 && c.proton) caption = &c.proton->caption, spectrum_help = &c.proton->help;
-      if (item == 3 && c.mass) caption = &c.mass->caption, spectrum_help = &c.mass->help;
-      if (item == 8 && c.infrared)
-        caption = &c.infrared->caption, spectrum_help = &c.infrared->help;
-      if (item == 15 && c.carbon) caption = &c.carbon->caption, spectrum_help = &c.carbon->help;
-      static const std::map<int, std::string> kSpectrumTable = {
-          {2, "proton"}, {3, "mass"}, {8, "infrared"}, {15, "carbon"}};
-      std::string text_field = where + " result text (" + test->second.source + ")";
-      std::string help_field = where + " result help (" + test->second.source + ")";
-      if (caption != nullptr && caption->has_value()) {
-        text_pattern = **caption;
-        text_field = kSpectrumTable.at(item) + ".caption";
-      }
-      if (spectrum_help != nullptr && spectrum_help->has_value()) {
-        help_pattern = **spectrum_help;
-        help_field = kSpectrumTable.at(item) + ".help";
-      }
-      text = b.Fill(text_pattern, kResultCapacity, text_field);
-      help = b.Fill(help_pattern, kResultCapacity, help_field);
-    }
-    for (int p : precludes) precluded_by.emplace(p, item);
-    const std::string precludes_text = ItemListText(precludes);
-    if (precludes_text.size() > kPrecludesCapacity) {
-      b.Fail(where, "precludes " + std::to_string(precludes.size()) + " items; at most 30 fit");
-    }
-    lines.push_back(text);
-    if (item == 2) {
-      if (c.proton) {
-        const auto data = CompileProton(b, c, kb);
-        for (const auto& line : data.lines) lines.push_back(line);
-      } else {
-        lines.insert(lines.end(), 4, "");
-      }
-    }
-    if (item == 3) lines.push_back(c.mass ? CompileMass(b, c) : "");
-    if (item == 8) {
-      if (c.infrared) {
-        std::vector<InfraredBand> bands;
-        for (const auto& band : c.infrared->bands)
-          bands.push_back({band.wavenumber, band.absorbance, band.width});
-        const auto data = EncodeInfraredSpectrum(bands);
-        lines.push_back(data[0]);
-        lines.push_back(data[1]);
-      } else {
-        lines.insert(lines.end(), 2, "");
-      }
-    }
-    if (item == 15) lines.push_back(c.carbon ? CompileCarbon(b, c, kb) : "");
-    lines.push_back(precludes_text);
-    lines.push_back(help);
+struct ItemResult {
+  std::string text;
+  std::string help;
+  std::vector<int> precludes;
+};
+
+// A spectrum's own caption and help, where its table gives them, in place of
+// the knowledge base's.
+void UseSpectrumTexts(const CompoundSource& c, int item, std::string& text_pattern,
+                      std::string& text_field, std::string& help_pattern, std::string& help_field) {
+  const std::optional<std::string>* caption = nullptr;
+  const std::optional<std::string>* help = nullptr;
+  std::string table;
+  if (item == 2 && c.proton) caption = &c.proton->caption, help = &c.proton->help, table = "proton";
+  if (item == 3 && c.mass) caption = &c.mass->caption, help = &c.mass->help, table = "mass";
+  if (item == 8 && c.infrared)
+    caption = &c.infrared->caption, help = &c.infrared->help, table = "infrared";
+  if (item == 15 && c.carbon)
+    caption = &c.carbon->caption, help = &c.carbon->help, table = "carbon";
+  if (caption != nullptr && caption->has_value()) {
+    text_pattern = **caption;
+    text_field = table + ".caption";
   }
+  if (help != nullptr && help->has_value()) {
+    help_pattern = **help;
+    help_field = table + ".help";
+  }
+}
 
+ItemResult ResultOf(const UnknownBuilder& b, const CompoundSource& c, const KnowledgeBase& kb,
+                    int item, const std::set<int>& requestable) {
+  const std::string where = "item " + std::to_string(item);
+  ItemResult result;
+  const auto test = kb.tests.find(item);
+  if (test == kb.tests.end()) {
+    if (requestable.count(item) != 0) {
+      b.Fail(where, "the menus offer this item but the knowledge base has no [[test]] for it");
+    }
+    return result;
+  }
+  const auto outcomes = b.Outcomes(test->second);
+  if (outcomes.empty()) {
+    b.Fail(where,
+           "no outcome of the knowledge base's test holds for this compound (give the "
+           "test a last outcome without conditions)");
+  }
+  std::string text_pattern;
+  std::string help_pattern;
+  for (const auto* o : outcomes) {
+    if (!text_pattern.empty()) text_pattern += test->second.joiner;
+    text_pattern += o->text;
+    if (!o->help.empty()) {
+      if (!help_pattern.empty()) help_pattern += test->second.joiner;
+      help_pattern += o->help;
+    }
+    for (int p : o->precludes) {
+      auto& list = result.precludes;
+      if (p != item && std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+    }
+  }
+  std::string text_field = where + " result text (" + test->second.source + ")";
+  std::string help_field = where + " result help (" + test->second.source + ")";
+  UseSpectrumTexts(c, item, text_pattern, text_field, help_pattern, help_field);
+  result.text = b.Fill(text_pattern, kResultCapacity, text_field);
+  result.help = b.Fill(help_pattern, kResultCapacity, help_field);
+  return result;
+}
+
+// The data lines that follow a spectrum's caption.
+void AppendSpectrumData(std::vector<std::string>& lines, const CompoundSource& c,
+                        const KnowledgeBase& kb, int item) {
+  if (item == 2) {
+    if (c.proton) {
+      const auto data = CompileProton(c, kb);
+      lines.insert(lines.end(), data.lines.begin(), data.lines.end());
+    } else {
+      lines.insert(lines.end(), 4, "");
+    }
+  }
+  if (item == 3) lines.push_back(c.mass ? CompileMass(c) : "");
+  if (item == 8) {
+    if (c.infrared) {
+      std::vector<InfraredBand> bands;
+      for (const auto& band : c.infrared->bands)
+        bands.push_back({band.wavenumber, band.absorbance, band.width});
+      const auto data = EncodeInfraredSpectrum(bands);
+      lines.insert(lines.end(), data.begin(), data.end());
+    } else {
+      lines.insert(lines.end(), 2, "");
+    }
+  }
+  if (item == 15) lines.push_back(c.carbon ? CompileCarbon(c, kb) : "");
+}
+
+// Items 1 to 60; returns, for each ruled-out item, the first item whose
+// result rules it out.
+std::map<int, int> AppendResults(std::vector<std::string>& lines, const UnknownBuilder& b,
+                                 const CompoundSource& c, const KnowledgeBase& kb) {
+  const std::set<int> requestable = RequestableItems(c);
+  std::map<int, int> precluded_by;
+  for (int item = 1; item <= 60; ++item) {
+    const auto result = ResultOf(b, c, kb, item, requestable);
+    for (int p : result.precludes) precluded_by.emplace(p, item);
+    const std::string precludes_text = ItemListText(result.precludes);
+    if (precludes_text.size() > kPrecludesCapacity) {
+      b.Fail("item " + std::to_string(item),
+             "precludes " + std::to_string(result.precludes.size()) + " items; at most 30 fit");
+    }
+    lines.push_back(result.text);
+    AppendSpectrumData(lines, c, kb, item);
+    lines.push_back(precludes_text);
+    lines.push_back(result.help);
+  }
+  return precluded_by;
+}
+
+void AppendEssentials(std::vector<std::string>& lines, const UnknownBuilder& b,
+                      const CompoundSource& c, const KnowledgeBase& kb, const Catalogue& catalogue,
+                      const std::map<int, int>& precluded_by) {
   const ClassKnowledge& class_knowledge = kb.classes.at(c.class_number);
-  lines.push_back(b.Fill(c.description.value_or(class_knowledge.description), kDescriptionCapacity,
-                         c.description ? "description" : "description (class default)"));
-
   const std::set<int> offered = OfferedTests(c);
   auto essential = [&](const std::vector<int>& items, const std::string& field) {
     for (int item : items) {
@@ -705,10 +413,43 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
   }
   lines.push_back(essential(all, all_field));
   lines.push_back(essential(one_of, one_of_field));
+}
 
+// The result text of one derivative: the source's own, or the knowledge
+// base's for the class, filled in.
+std::string DerivativeResult(const UnknownBuilder& b, const CompoundSource& c,
+                             const KnowledgeBase& kb, const DerivativeSource& d,
+                             const std::string& field) {
+  std::string pattern;
+  std::string product = d.product.value_or("");
+  if (d.text) {
+    pattern = *d.text;
+  } else {
+    const auto known = kb.derivatives.find(d.item);
+    const DerivativeProduct* p = nullptr;
+    if (known != kb.derivatives.end()) {
+      for (const auto& candidate : known->second.products) {
+        if (candidate.class_number == c.class_number) p = &candidate;
+      }
+    }
+    if (p == nullptr) {
+      b.Fail(field + ".item", "the knowledge base gives no product of item " +
+                                  std::to_string(d.item) + " for class " +
+                                  std::to_string(c.class_number));
+    }
+    pattern = p->text;
+    if (!d.product) product = p->product;
+  }
+  return b.Fill(pattern, kDerivativeResultCapacity, field,
+                {{"product", product}, {"mp", d.mp.text}});
+}
+
+void AppendDerivatives(std::vector<std::string>& lines, const UnknownBuilder& b,
+                       const CompoundSource& c, const KnowledgeBase& kb,
+                       const Catalogue& catalogue) {
   if (c.derivatives.size() > kMaxEntries) b.Fail("derivative", "at most 8 derivatives");
-  std::vector<int> derivative_items;
-  std::vector<std::string> derivative_results;
+  std::vector<int> items;
+  std::vector<std::string> results;
   const auto& menu = kClassMenus[c.class_number].derivatives;
   for (std::size_t k = 0; k < c.derivatives.size(); ++k) {
     const auto& d = c.derivatives[k];
@@ -719,33 +460,15 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
                                   std::to_string(c.class_number));
     }
     CheckHelpCellTitle(b, catalogue, d.item, field + ".item");
-    std::string pattern;
-    std::string product = d.product.value_or("");
-    if (d.text) {
-      pattern = *d.text;
-    } else {
-      const auto known = kb.derivatives.find(d.item);
-      const DerivativeProduct* p = nullptr;
-      if (known != kb.derivatives.end()) {
-        for (const auto& candidate : known->second.products) {
-          if (candidate.class_number == c.class_number) p = &candidate;
-        }
-      }
-      if (p == nullptr) {
-        b.Fail(field + ".item", "the knowledge base gives no product of item " +
-                                    std::to_string(d.item) + " for class " +
-                                    std::to_string(c.class_number));
-      }
-      pattern = p->text;
-      if (!d.product) product = p->product;
-    }
-    derivative_items.push_back(d.item);
-    derivative_results.push_back(b.Fill(pattern, kDerivativeResultCapacity, field,
-                                        {{"product", product}, {"mp", d.mp.text}}));
+    items.push_back(d.item);
+    results.push_back(DerivativeResult(b, c, kb, d, field));
   }
-  lines.push_back(ItemListText(derivative_items));
-  for (auto& r : derivative_results) lines.push_back(r);
+  lines.push_back(ItemListText(items));
+  lines.insert(lines.end(), results.begin(), results.end());
+}
 
+void AppendNames(std::vector<std::string>& lines, const UnknownBuilder& b, const CompoundSource& c,
+                 std::string_view name_key) {
   if (c.names.size() > kMaxEntries) b.Fail("names", "at most 8 accepted names");
   lines.push_back(std::to_string(c.names.size()));
   std::set<std::string> seen;
@@ -754,11 +477,30 @@ std::vector<std::string> CompileUnknown(const CompoundSource& c, const Knowledge
     if (!seen.insert(scrambled).second) b.Fail("names", "\"" + c.names[k] + "\" is given twice");
     lines.push_back(scrambled);
   }
+}
+
+}  // namespace
+
+std::vector<std::string> CompileUnknown(const CompoundSource& c, const KnowledgeBase& kb,
+                                        const Catalogue& catalogue,
+                                        const std::vector<ReferenceCompound>& references,
+                                        std::string_view name_key, std::size_t* answer_place) {
+  UnknownBuilder b(c, kb, catalogue);
+  CheckSpectraGiven(b, c);
+  std::vector<std::string> lines;
+  const auto precluded_by = AppendResults(lines, b, c, kb);
+  const ClassKnowledge& class_knowledge = kb.classes.at(c.class_number);
+  lines.push_back(b.Fill(c.description.value_or(class_knowledge.description), kDescriptionCapacity,
+                         c.description ? "description" : "description (class default)"));
+  AppendEssentials(lines, b, c, kb, catalogue, precluded_by);
+  AppendDerivatives(lines, b, c, kb, catalogue);
+  AppendNames(lines, b, c, name_key);
   lines.push_back(b.Fill("{class_text}", kClassTextCapacity,
                          c.class_text ? "class_text" : "class_text (class default)"));
   const auto possible = PossibleCompounds(c, kb, references);
-  lines.push_back(std::to_string(possible.size()));
-  for (const auto& p : possible) lines.push_back(p);
+  if (answer_place != nullptr) *answer_place = possible.answer;
+  lines.push_back(std::to_string(possible.names.size()));
+  lines.insert(lines.end(), possible.names.begin(), possible.names.end());
   return lines;
 }
 
