@@ -1,5 +1,6 @@
 #include "tools/unkmake/crosscheck_export.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/unkmake/formula.h"
@@ -32,6 +33,48 @@ std::string IsotopesJson(const Formula& formula) {
   return out + "]";
 }
 
+// The lines of each coupled network simulated on its own: the compiler merges
+// lines that fall together, and two identical networks (the two rings of
+// naphthalene) would otherwise give lines named after one network only.
+std::vector<SpectralLine> LinesByNetwork(const ProtonSpins& spins) {
+  const std::size_t n = spins.groups.size();
+  std::vector<std::size_t> network(n);
+  for (std::size_t g = 0; g < n; ++g) network[g] = g;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& c : spins.couplings) {
+      const auto low = std::min(network[c.a], network[c.b]);
+      if (network[c.a] != low || network[c.b] != low) changed = true;
+      network[c.a] = network[c.b] = low;
+    }
+  }
+  std::vector<SpectralLine> all;
+  for (std::size_t root = 0; root < n; ++root) {
+    std::vector<std::size_t> members;
+    std::vector<long> local(n, -1);
+    for (std::size_t g = 0; g < n; ++g) {
+      if (network[g] != root) continue;
+      local[g] = static_cast<long>(members.size());
+      members.push_back(g);
+    }
+    if (members.empty()) continue;
+    std::vector<SpinGroup> groups;
+    for (std::size_t g : members) groups.push_back(spins.groups[g]);
+    std::vector<SpinCoupling> couplings;
+    for (const auto& c : spins.couplings) {
+      if (local[c.a] >= 0) {
+        couplings.push_back(
+            {static_cast<std::size_t>(local[c.a]), static_cast<std::size_t>(local[c.b]), c.j_hz});
+      }
+    }
+    for (auto line : SimulateSpinSystem(groups, couplings)) {
+      line.group = members[line.group];
+      all.push_back(line);
+    }
+  }
+  return all;
+}
+
 std::string ProtonJson(const CompoundSource& compound) {
   const auto spins = BuildProtonSpins(compound, kProtonMHz);
   std::string out = "{\"mhz\":" + Number(kProtonMHz) + ",\"groups\":[";
@@ -48,7 +91,7 @@ std::string ProtonJson(const CompoundSource& compound) {
            ",\"b\":" + std::to_string(coupling.b) + ",\"j_hz\":" + Number(coupling.j_hz) + "}";
   }
   out += "],\"lines\":[";
-  const auto lines = SimulateSpinSystem(spins.groups, spins.couplings);
+  const auto lines = LinesByNetwork(spins);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     out += (k ? "," : "") + std::string("[") + Number(lines[k].frequency_hz) + "," +
            Number(lines[k].intensity) + "," + Number(lines[k].width_hz) + "," +
