@@ -18,6 +18,7 @@ constexpr std::size_t kPossibleCapacity = 60;
 constexpr std::size_t kHelpCellLimit = 38;  // a help cell needs at least one blank of its 39
 constexpr std::size_t kMaxPossible = 8;
 constexpr std::size_t kMinPossible = 3;
+constexpr double kMaxWidening = 3;  // windows
 
 const std::set<std::string> kSolubilityClasses = {"water", "acid",    "weak acid",
                                                   "base",  "neutral", "inert"};
@@ -63,7 +64,12 @@ double Distance(const CompoundSource& c, const ReferenceCompound& r) {
 std::vector<const ReferenceCompound*> Candidates(const CompoundSource& c, double window,
                                                  const std::vector<ReferenceCompound>& references) {
   const auto elements = FusionElements(c.formula.text);
-  const auto solubility = SolubilityClass(c.solubility);
+  // The water-soluble members of a class are few, and a solubility near the
+  // threshold reads either way at the bench: a water-soluble unknown's list
+  // also holds the members of its class that are not. An insoluble unknown's
+  // list holds none that dissolve in water.
+  std::set<std::string> solubility = {SolubilityClass(c.solubility)};
+  if (*solubility.begin() == "water") solubility.insert(DefaultSolubilityClass(c.class_number));
   std::vector<const ReferenceCompound*> out;
   for (const auto& r : references) {
     if (r.source == c.source && r.name == c.names.front()) {
@@ -75,7 +81,7 @@ std::vector<const ReferenceCompound*> Candidates(const CompoundSource& c, double
     if (FusionElements(r.formula) != elements) continue;
     const auto r_solubility =
         r.solubility.empty() ? DefaultSolubilityClass(r.class_number) : r.solubility;
-    if (r_solubility != solubility) continue;
+    if (solubility.count(r_solubility) == 0) continue;
     out.push_back(&r);
   }
   return out;
@@ -153,18 +159,22 @@ Shortlist PossibleCompounds(const CompoundSource& c, const KnowledgeBase& kb,
                             const std::vector<ReferenceCompound>& references) {
   // A printed table shows the neighbours of an entry even where they stand
   // farther off: where the window holds fewer than three compounds, it is
-  // widened up to twice its width.
+  // widened by its own width, up to three times.
   const bool solid = c.state == PhysicalState::kSolid;
   const double window = solid ? kb.mp_window : kb.bp_window;
   auto candidates = Candidates(c, window, references);
-  if (candidates.size() < kMinPossible) candidates = Candidates(c, 2 * window, references);
+  double widened = window;
+  while (candidates.size() < kMinPossible && widened < kMaxWidening * window) {
+    widened += window;
+    candidates = Candidates(c, widened, references);
+  }
   if (candidates.size() < kMinPossible) {
     throw CompileError(
         c.source, "possible compounds",
         "only " + std::to_string(candidates.size()) + " compound" +
             (candidates.size() == 1 ? "" : "s") + " of class " + std::to_string(c.class_number) +
             " (" + c.state_text + ", solubility class " + SolubilityClass(c.solubility) +
-            ", the same elements) within " + std::to_string(static_cast<int>(2 * window)) +
+            ", the same elements) within " + std::to_string(static_cast<int>(widened)) +
             " °C of its " + (solid ? "m.p." : "b.p.") +
             "; the list needs three: add its neighbours to "
             "knowledge/reference.toml");
