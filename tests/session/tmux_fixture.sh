@@ -3,7 +3,8 @@
 # vantolis.ini, a catalogue with plain generated texts ("Item 9", "Class 17",
 # "Help on Quit."), a user.txt for a new student and two unknowns, 05 (named
 # ETHANOL) and 35. Source it after tmux_lib.sh with $program and $namekey set;
-# it leaves the directory in $dir.
+# it leaves the directory in $dir, and `unknown NN description NAME` to write
+# more unknowns.
 
 dir="$E2E_DIR/program"
 mkdir -p "$dir"
@@ -37,17 +38,24 @@ for c in $(seq 1 17); do crlf "Class $c" "Hint of class $c" "Help on class $c.";
   >"$dir/cclasses.txt"
 
 # unkNN.txt: results, the spectra's data, the lists, scrambled names.
+# The data lines of spectrum item $1 (2, 3, 8, 15) of unknown $2: empty,
+# unless the test defined fixture_spectrum before sourcing this file.
+if ! declare -F fixture_spectrum >/dev/null; then
+  fixture_spectrum() {
+    case $1 in
+      2) crlf "" "" "" "" ;;
+      3) crlf "" ;;
+      8) crlf "" "" ;;
+      15) crlf "" ;;
+    esac
+  }
+fi
 unknown() {
   local nn=$1 description=$2 name=$3
   {
     for i in $(seq 1 60); do
       crlf "Result of item $i for unknown $nn"
-      case $i in
-        2) crlf "" "" "" "" ;;
-        3) crlf "" ;;
-        8) crlf "" "" ;;
-        15) crlf "" ;;
-      esac
+      fixture_spectrum "$i" "$nn"
       crlf "#" "Result help of item $i."
     done
     crlf "$description" "0910" "" "#" 1
