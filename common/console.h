@@ -48,6 +48,9 @@ class Console {
   // A keystroke is waiting (it is not taken). Waits briefly for input when
   // none is queued, so that polling loops do not spin.
   bool KeyWaiting();
+  // The scan code of a key without a character is still to be read (the 0
+  // that begins it has been).
+  [[nodiscard]] bool ScanPending() const { return pending_scan_.has_value(); }
   // Waits for a keystroke and takes it: its character, or 0 and then its scan
   // code on the next call.
   std::uint8_t ReadKeyCode();

@@ -11,7 +11,8 @@ namespace {
 
 TEST(Mouse, NoDriverMeansNoMouseWithoutADriverCall) {
   ScriptedPresenter presenter(/*has_mouse=*/false);
-  Mouse mouse(presenter);
+  InputPump pump(presenter);
+  Mouse mouse(pump);
   mouse.DetectMouseDriver();
   EXPECT_FALSE(mouse.MouseDriverInstalled());
   int buttons = 7;
@@ -26,7 +27,8 @@ TEST(Mouse, NoDriverMeansNoMouseWithoutADriverCall) {
 TEST(Mouse, ADriverWithAMouseReportsTwoButtonsAndHidesThePointer) {
   ScriptedPresenter presenter(/*has_mouse=*/true);
   presenter.ShowMouse(true);
-  Mouse mouse(presenter);
+  InputPump pump(presenter);
+  Mouse mouse(pump);
   mouse.DetectMouseDriver();
   int buttons = 0;
   EXPECT_TRUE(mouse.ResetMouse(buttons));
@@ -39,7 +41,8 @@ TEST(Mouse, ADriverWithAMouseReportsTwoButtonsAndHidesThePointer) {
 
 TEST(Mouse, HidesAndShowsAreCountedAsTheDriverDoes) {
   ScriptedPresenter presenter(true);
-  Mouse mouse(presenter);
+  InputPump pump(presenter);
+  Mouse mouse(pump);
   mouse.DetectMouseDriver();
   int buttons = 0;
   mouse.ResetMouse(buttons);
@@ -57,7 +60,8 @@ TEST(Mouse, HidesAndShowsAreCountedAsTheDriverDoes) {
 
 TEST(Mouse, PlacedPointerIsReadBackInCellUnits) {
   ScriptedPresenter presenter(true);
-  Mouse mouse(presenter);
+  InputPump pump(presenter);
+  Mouse mouse(pump);
   mouse.PlaceMousePointer(320, 110);
   int x = 0, y = 0, buttons = 9;
   mouse.ReadMouse(x, y, buttons);
@@ -74,11 +78,47 @@ TEST(Mouse, PlacedPointerIsReadBackInCellUnits) {
 
 TEST(Mouse, WaitMouseReleaseReadsUntilNoButtonIsDown) {
   ScriptedPresenter presenter(true);
-  Mouse mouse(presenter);
+  InputPump pump(presenter);
+  Mouse mouse(pump);
   presenter.MouseAt(0, 0, 1).MouseAt(8, 0, 3).MouseAt(16, 0, 2).MouseAt(16, 0, 0).Key('a');
   mouse.WaitMouseRelease();
   EXPECT_EQ(presenter.steps_left(), 1U);
   EXPECT_EQ(mouse.CurrentMouse().x, 16);
+}
+
+// Every poll waits once and reads what that wait brought: the pointer of each
+// step is seen, a press lasting one step among them, and a key is reported
+// with the pointer as it stood.
+TEST(InputPump, EachPollWaitsOnceAndSeesWhatThatWaitBrought) {
+  ScriptedPresenter presenter(true);
+  Console console(presenter);
+  InputPump pump(presenter);
+  presenter.MouseAt(8, 0, 0).MouseAt(16, 0, 1).MouseAt(24, 0, 0).Key('a');
+  const PolledInput first = pump.Poll(console);
+  EXPECT_FALSE(first.key_waiting);
+  EXPECT_EQ(first.pointer.x, 8);
+  const PolledInput press = pump.Poll(console);
+  EXPECT_EQ(press.pointer.buttons, 1);
+  EXPECT_EQ(presenter.steps_left(), 2U);
+  EXPECT_EQ(pump.PollPointer().x, 24);
+  const PolledInput key = pump.Poll(console);
+  EXPECT_TRUE(key.key_waiting);
+  EXPECT_EQ(key.pointer.x, 24);
+  EXPECT_EQ(presenter.steps_left(), 0U);
+}
+
+// The scan code of a key already begun is read without waiting.
+TEST(InputPump, APendingScanCodeIsReportedWithoutAWait) {
+  ScriptedPresenter presenter(true);
+  Console console(presenter);
+  InputPump pump(presenter);
+  presenter.Scan(59).MouseAt(8, 0, 1);
+  ASSERT_TRUE(pump.Poll(console).key_waiting);
+  EXPECT_EQ(console.ReadKeyCode(), 0);
+  const PolledInput scan = pump.Poll(console);
+  EXPECT_TRUE(scan.key_waiting);
+  EXPECT_EQ(presenter.steps_left(), 1U);
+  EXPECT_EQ(console.ReadKeyCode(), 59);
 }
 
 }  // namespace

@@ -119,14 +119,15 @@ void MenuLineLoop(Tutor& tutor) {
   run.ClickedOpen = false;
   int drawn = 0;  // the item this loop drew last; none yet
   while (run.MenuCommand == menu_command::kNothing) {
-    if (tutor.console.KeyWaiting()) {
+    const PolledInput input = tutor.pump.Poll(tutor.console);
+    if (input.key_waiting) {
       ReadCommand(tutor, run.MenuCommand);
       if (run.MousePresent) {
         tutor.mouse.WaitMouseRelease();
         tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
       }
     } else if (run.MousePresent) {
-      const MouseReport pointer = tutor.mouse.ReadMouse();
+      const MouseReport pointer = input.pointer;
       if (pointer.buttons == 2) run.MenuCommand = menu_command::kHelp;
       if (Mouse::RowOf(pointer.y) == kMenuRow) {
         const int column = Mouse::ColumnOf(pointer.x);

@@ -35,8 +35,7 @@ void Mouse::HideMousePointer() {
 }
 
 MouseReport Mouse::ReadMouse() {
-  presenter_.WaitForInput(kPollWait_ms);
-  return presenter_.Mouse();
+  return pump_.PollPointer();
 }
 
 void Mouse::ReadMouse(int& x, int& y, int& buttons) {

@@ -6,6 +6,7 @@
 
 #include "common/console_presenter.h"
 #include "common/pointer_units.h"
+#include "tutor/screen/input_pump.h"
 
 namespace vantolis {
 
@@ -13,7 +14,7 @@ struct RunState;
 
 class Mouse {
  public:
-  explicit Mouse(ConsolePresenter& presenter) : presenter_(presenter) {}
+  explicit Mouse(InputPump& pump) : pump_(pump), presenter_(pump.presenter()) {}
 
   // Whether a driver is installed at all; once, before start-up.
   void DetectMouseDriver();
@@ -30,13 +31,12 @@ class Mouse {
   // driver counts them; a reset leaves it hidden.
   void ShowMousePointer();
   void HideMousePointer();
-  // The pointer's position and buttons, after a short wait for host input so
-  // that polling loops do not spin.
+  // The pointer's position and buttons after one poll of the pump.
   void ReadMouse(int& x, int& y, int& buttons);
   MouseReport ReadMouse();
-  // The same without the wait, for a poll that has just waited for a key
-  // (Console::KeyWaiting): a second wait could let a click pass unseen.
-  [[nodiscard]] MouseReport CurrentMouse() const { return presenter_.Mouse(); }
+  // The same without the wait, for a poll that has just waited: a second wait
+  // could let a click pass unseen.
+  [[nodiscard]] MouseReport CurrentMouse() const { return pump_.Pointer(); }
   // Where the host cannot warp the pointer, the place is remembered and
   // reported until the pointer really moves.
   void PlaceMousePointer(int x, int y);
@@ -46,10 +46,9 @@ class Mouse {
   // The cell of a driver position in text mode (1-based).
   [[nodiscard]] static constexpr int ColumnOf(int x) { return PointerColumn(x); }
   [[nodiscard]] static constexpr int RowOf(int y) { return PointerRow(y); }
-  // How long one read waits for host input.
-  static constexpr int kPollWait_ms = 10;
 
  private:
+  InputPump& pump_;
   ConsolePresenter& presenter_;
   bool driver_installed_ = false;
   int hide_count_ = 1;  // the driver starts with the pointer hidden

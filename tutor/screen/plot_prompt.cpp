@@ -61,8 +61,9 @@ void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown) {
   Console& console = tutor.console;
   for (;;) {
     surface.Present();
-    if (options.mouse_present && tutor.mouse.ReadMouse().buttons != 0) return;
-    if (!console.KeyWaiting()) continue;
+    const PolledInput input = tutor.pump.Poll(console);
+    if (options.mouse_present && input.pointer.buttons != 0) return;
+    if (!input.key_waiting) continue;
     const std::uint8_t key = console.ReadKeyCode();
     if (key == 0) {
       const std::uint8_t scan = console.ReadKeyCode();

@@ -36,13 +36,12 @@ void ErrorBeep(Tutor& tutor) {
 
 bool KeyOrButton(Tutor& tutor) {
   Console& console = tutor.console;
-  if (console.KeyWaiting()) {
+  const PolledInput input = tutor.pump.Poll(console);
+  if (input.key_waiting) {
     if (console.ReadKeyCode() == 0) (void)console.ReadKeyCode();
     return true;
   }
-  // KeyWaiting has just waited for input; the mouse is read as it is now.
-  if (tutor.run.MousePresent) return tutor.mouse.CurrentMouse().buttons != 0;
-  return false;
+  return tutor.run.MousePresent && input.pointer.buttons != 0;
 }
 
 void PressAnyKey(Tutor& tutor, int column, int row) {

@@ -194,14 +194,15 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
   for (;;) {
     box.DrawHighlight(run.MenuEntry);
     command = menu_command::kNothing;
-    if (tutor.console.KeyWaiting()) {
+    const PolledInput input = tutor.pump.Poll(tutor.console);
+    if (input.key_waiting) {
       ReadCommand(tutor, command);
       if (run.MousePresent) {
         tutor.mouse.WaitMouseRelease();
         tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
       }
     } else if (run.MousePresent) {
-      const MouseReport pointer = tutor.mouse.ReadMouse();
+      const MouseReport pointer = input.pointer;
       const int b = pointer.buttons;
       if (b != 0 && Mouse::RowOf(pointer.y) == kMenuRow) command = menu_command::kClose;
       const int picked = EntryUnderPointer(geometry, box.title_lengths(), pointer.x, pointer.y);

@@ -16,6 +16,7 @@
 #include "tutor/records/unknown_data.h"
 #include "tutor/records/user_progress.h"
 #include "tutor/rules/unknown_work.h"
+#include "tutor/screen/input_pump.h"
 #include "tutor/screen/mouse.h"
 
 namespace vantolis {
@@ -33,9 +34,10 @@ struct TutorHost {
 
 struct Tutor {
   explicit Tutor(TutorHost& h)
-      : host(h), console(h.presenter), mouse(h.presenter), graphics(console) {}
+      : host(h), pump(h.presenter), console(h.presenter), mouse(pump), graphics(console) {}
 
   TutorHost& host;
+  InputPump pump;
   Console console;
   Mouse mouse;
   GraphicsSurface graphics;
