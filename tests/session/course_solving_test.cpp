@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(OneOfEachGroup, CourseSolving,
                                                     {S::kTest, 24},
                                                     {S::kDerivative, 81}},
                                                    "ethyl benzoate",
-                                                   {"melts at 122"}}),
+                                                   {"Gives a solid acid, m.p. 122"}}),
                          [](const ::testing::TestParamInfo<Solving>& param) {
                            return std::string(param.param.label);
                          });
