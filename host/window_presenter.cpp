@@ -18,6 +18,7 @@
 #include "host/cp437.h"
 #include "host/fonts/cp437_font_8x14.h"
 #include "host/pointer_queue.h"
+#include "host/window_display_loss.h"
 #include "host/window_module.h"
 
 namespace vantolis {
@@ -35,6 +36,12 @@ constexpr std::int16_t kToneAmplitude = 4000;
 
 // The program's signal handling, given when the module is opened.
 const WindowModuleHost* g_host = nullptr;
+
+// The display went away under the window (see window_display_loss.h): the
+// session closes from inside the call that met it.
+[[noreturn]] void CloseOnDisplayLoss() {
+  throw SessionClosed();
+}
 
 // A signal does not wake SDL's wait for events: this thread watches the
 // session's signal pipe and posts an event for each signal, so that the
@@ -210,6 +217,8 @@ class WindowPresenter final : public ConsolePresenter {
 
 WindowPresenter::~WindowPresenter() {
   waker_.reset();
+  // With the display gone, SDL's teardown would only meet more I/O errors.
+  if (DisplayLost()) return;
   if (audio_ != 0) SDL_CloseAudioDevice(audio_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -249,6 +258,7 @@ bool WindowPresenter::Open(std::string& error, std::string_view title) {
     error = SDL_GetError();
     return false;
   }
+  WatchForDisplayLoss(window_, CloseOnDisplayLoss);
   SDL_SetWindowMinimumSize(window_, kGraphicsWidth / 2, kGraphicsHeight / 2);
   SDL_StartTextInput();
   waker_ = std::make_unique<SignalWaker>();
@@ -481,7 +491,7 @@ bool WindowPresenter::Pump(int wait_ms) {
   SDL_Event event;
   const auto start = Clock::now();
   for (;;) {
-    if (g_host->close_signalled()) closed_ = true;
+    if (g_host->close_signalled() || DisplayLost()) closed_ = true;
     if (closed_) return came;
     int left = -1;  // no limit: only an event (or a signal's event) wakes the wait
     if (wait_ms >= 0) {
@@ -495,14 +505,14 @@ bool WindowPresenter::Pump(int wait_ms) {
       came = Handle(event) || came;
       while (SDL_PollEvent(&event) != 0) came = Handle(event) || came;
     }
-    if (g_host->close_signalled()) closed_ = true;
+    if (g_host->close_signalled() || DisplayLost()) closed_ = true;
     if (came || closed_) return came;
     if (left == 0) return false;
   }
 }
 
 bool WindowPresenter::WaitForInput(int timeout_ms) {
-  if (closed_ || g_host->close_signalled()) throw SessionClosed();
+  if (closed_ || g_host->close_signalled() || DisplayLost()) throw SessionClosed();
   if (pointer_.Apply()) return !keys_.empty();  // a report held back is input enough
   Pump(keys_.empty() ? timeout_ms : 0);
   pointer_.Apply();
@@ -553,7 +563,7 @@ void WindowPresenter::Sleep(int ms) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0 || closed_) return;
-    if (g_host->close_signalled()) closed_ = true;
+    if (g_host->close_signalled() || DisplayLost()) closed_ = true;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
   }
