@@ -208,6 +208,39 @@ TEST_F(PossibleOrderTest, ListedByBoilingPointTheAnswerIsNotFirst) {
   EXPECT_EQ(u.Possible[4], "propyl formate");
 }
 
+TEST_F(PossibleOrderTest, OnlyWhatTheResultsLeaveIsListed) {
+  // Beside ethyl acetate (b.p. 77, insoluble in water, no N): esters that the
+  // sodium fusion, the water test or the state rule out.
+  Edit("knowledge/solvents.toml", "",
+       "\n[[reference]]\nname = \"an ester with nitrogen\"\nformula = \"C4H9NO2\"\nclass = 9\n"
+       "state = \"liquid\"\nbp = 78\n"
+       "\n[[reference]]\nname = \"a water-soluble ester\"\nformula = \"C4H8O2\"\nclass = 9\n"
+       "solubility = \"water\"\nstate = \"liquid\"\nbp = 78\n"
+       "\n[[reference]]\nname = \"a solid ester\"\nformula = \"C4H8O2\"\nclass = 9\n"
+       "state = \"solid\"\nmp = 77\n");
+  ASSERT_TRUE(Build().errors.empty());
+  UnknownData u;
+  ASSERT_EQ(ParseUnknown(u, Output("unk05.txt"), NameKey()), "");
+  std::vector<std::string> names;
+  for (int k = 1; k <= u.PossibleCount; ++k) names.push_back(u.Possible[k].str());
+  EXPECT_EQ(names, (std::vector<std::string>{"isopropyl formate", "ethyl acetate",
+                                             "methyl propanoate", "propyl formate"}));
+}
+
+TEST_F(PossibleOrderTest, AListOfFewerThanThreeFailsTheBuild) {
+  // Without methyl propanoate and propyl formate only isopropyl formate stays
+  // near ethyl acetate, even with the window widened to three times 10 degrees.
+  Edit("knowledge/solvents.toml", "bp = 80", "bp = 180");
+  Edit("knowledge/solvents.toml", "bp = 81", "bp = 181");
+  const auto result = Build();
+  ASSERT_EQ(result.errors.size(), 1U);
+  EXPECT_NE(
+      result.errors.front().find("unk05.toml: possible compounds: only 2 compounds of class 9"),
+      std::string::npos)
+      << result.errors.front();
+  EXPECT_NE(result.errors.front().find("within 30"), std::string::npos);
+}
+
 TEST_F(PossibleOrderTest, AtMostTheEightNearestAreKept) {
   std::string more;
   for (int k = 0; k < 10; ++k) {

@@ -294,34 +294,28 @@ int NumberFromFileName(const std::string& path) {
   return number;
 }
 
-}  // namespace
-
-CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& kb) {
-  CompoundSource c;
-  c.source = path;
-  c.number = NumberFromFileName(path);
-  const TomlValue document = ParseTomlFile(path);
-  SourceTable t(document, path, "");
-
-  c.names = t.StringArray("names");
-  if (c.names.empty()) t.Fail("names", "at least one accepted name is needed");
+// The structure, and the formula checked against it.
+void ReadStructure(SourceTable& t, CompoundSource& c) {
   c.smiles = t.String("smiles");
   try {
     c.structure = std::make_shared<const Structure>(c.smiles);
   } catch (const std::invalid_argument& e) {
     t.Fail("smiles", e.what());
   }
-  {
-    std::string reason;
-    auto formula = ParseFormula(t.String("formula"), &reason);
-    if (!formula) t.Fail("formula", reason);
-    c.formula = *formula;
-    if (c.formula.atoms != c.structure->formula().atoms) {
-      t.Fail("formula", "is " + c.formula.text + " but the structure is " +
-                            c.structure->formula().text + " (nominal mass " +
-                            std::to_string(c.structure->formula().NominalMass()) + ")");
-    }
+  std::string reason;
+  auto formula = ParseFormula(t.String("formula"), &reason);
+  if (!formula) t.Fail("formula", reason);
+  c.formula = *formula;
+  const Formula& drawn = c.structure->formula();
+  if (c.formula.atoms != drawn.atoms) {
+    const auto known = ParseFormula(drawn.text);
+    t.Fail("formula", "is " + c.formula.text + " but the structure is " + drawn.text +
+                          (known ? " (nominal mass " + std::to_string(known->NominalMass()) + ")"
+                                 : std::string()));
   }
+}
+
+void ReadClassAndFeatures(SourceTable& t, CompoundSource& c, const KnowledgeBase& kb) {
   c.class_number = ReadInRange(t, "class", 1, 17);
   if (kb.classes.count(c.class_number) == 0) {
     t.Fail("class", "class " + std::to_string(c.class_number) +
@@ -336,6 +330,10 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
     }
     c.features.insert(f);
   }
+}
+
+// State, colour, odour, the constant of the state and the equivalents.
+void ReadPhysicalData(SourceTable& t, CompoundSource& c) {
   c.state_text = ReadChoice(t, "state", {"solid", "liquid"});
   c.state = c.state_text == "solid" ? PhysicalState::kSolid : PhysicalState::kLiquid;
   c.colour = t.String("colour");
@@ -353,40 +351,43 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
     }
     e->Finish();
   }
-  if (t.Has("essential_all")) c.essential_all = ReadItems(t, "essential_all", 1, 60);
-  if (t.Has("essential_one_of")) c.essential_one_of = ReadItems(t, "essential_one_of", 1, 60);
-  if (auto o = t.OptionalTable("outcomes")) {
-    for (const auto& key : o->Keys()) {
-      int item = 0;
-      try {
-        item = std::stoi(key);
-      } catch (const std::exception&) {
-        o->Fail(key, "the key is an item number");
-      }
-      const auto name = o->String(key);
-      const auto test = kb.tests.find(item);
-      bool found = false;
-      if (test != kb.tests.end()) {
-        for (const auto& outcome : test->second.outcomes) found = found || outcome.name == name;
-      }
-      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): Fail throws, so once only
-      if (!found) o->Fail(key, "item " + key + " has no outcome \"" + name + "\"");
-      c.outcomes[item] = name;
+}
+
+void ReadOutcomes(SourceTable& o, CompoundSource& c, const KnowledgeBase& kb) {
+  for (const auto& key : o.Keys()) {
+    int item = 0;
+    try {
+      item = std::stoi(key);
+    } catch (const std::exception&) {
+      o.Fail(key, "the key is an item number");
     }
-    o->Finish();
+    const auto name = o.String(key);
+    const auto test = kb.tests.find(item);
+    bool found = false;
+    if (test != kb.tests.end()) {
+      for (const auto& outcome : test->second.outcomes) found = found || outcome.name == name;
+    }
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation): Fail throws, so once only
+    if (!found) o.Fail(key, "item " + key + " has no outcome \"" + name + "\"");
+    c.outcomes[item] = name;
   }
-  {
-    auto s = t.OptionalTable("solubility");
-    if (!s) t.Fail("solubility", "missing");
-    c.solubility.water = ReadChoice(*s, "water", {"soluble", "slightly", "insoluble"});
-    c.solubility.ether = ReadChoice(*s, "ether", {"soluble", "slightly", "insoluble"});
-    c.solubility.naoh = s->OptionalBool("naoh").value_or(false);
-    c.solubility.nahco3 = s->OptionalBool("nahco3").value_or(false);
-    c.solubility.hcl = s->OptionalBool("hcl").value_or(false);
-    c.solubility.h2so4 = s->OptionalBool("h2so4").value_or(false);
-    c.solubility.litmus = ReadChoice(*s, "litmus", {"acid", "neutral", "base"});
-    s->Finish();
-  }
+  o.Finish();
+}
+
+Solubility ReadSolubility(SourceTable& s) {
+  Solubility out;
+  out.water = ReadChoice(s, "water", {"soluble", "slightly", "insoluble"});
+  out.ether = ReadChoice(s, "ether", {"soluble", "slightly", "insoluble"});
+  out.naoh = s.OptionalBool("naoh").value_or(false);
+  out.nahco3 = s.OptionalBool("nahco3").value_or(false);
+  out.hcl = s.OptionalBool("hcl").value_or(false);
+  out.h2so4 = s.OptionalBool("h2so4").value_or(false);
+  out.litmus = ReadChoice(s, "litmus", {"acid", "neutral", "base"});
+  s.Finish();
+  return out;
+}
+
+void ReadDerivatives(SourceTable& t, CompoundSource& c) {
   for (auto d : t.Tables("derivative")) {
     DerivativeSource derivative;
     derivative.item = ReadInRange(d, "item", 61, 99);
@@ -399,6 +400,29 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
     }
     c.derivatives.push_back(derivative);
   }
+}
+
+}  // namespace
+
+CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& kb) {
+  CompoundSource c;
+  c.source = path;
+  c.number = NumberFromFileName(path);
+  const TomlValue document = ParseTomlFile(path);
+  SourceTable t(document, path, "");
+
+  c.names = t.StringArray("names");
+  if (c.names.empty()) t.Fail("names", "at least one accepted name is needed");
+  ReadStructure(t, c);
+  ReadClassAndFeatures(t, c, kb);
+  ReadPhysicalData(t, c);
+  if (t.Has("essential_all")) c.essential_all = ReadItems(t, "essential_all", 1, 60);
+  if (t.Has("essential_one_of")) c.essential_one_of = ReadItems(t, "essential_one_of", 1, 60);
+  if (auto o = t.OptionalTable("outcomes")) ReadOutcomes(*o, c, kb);
+  auto solubility = t.OptionalTable("solubility");
+  if (!solubility) t.Fail("solubility", "missing");
+  c.solubility = ReadSolubility(*solubility);
+  ReadDerivatives(t, c);
   if (auto p = t.OptionalTable("proton")) c.proton = ReadProton(*p, kb);
   if (auto i = t.OptionalTable("infrared")) c.infrared = ReadInfrared(*i);
   if (auto m = t.OptionalTable("mass")) c.mass = ReadMass(*m);

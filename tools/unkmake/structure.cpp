@@ -7,6 +7,7 @@
 #include <RDGeneral/RDLog.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <sstream>
 #include <stdexcept>
@@ -53,7 +54,11 @@ std::shared_ptr<const RDKit::ROMol> ParseSmiles(const std::string& smiles) {
   CapturedErrorLog log;
   std::unique_ptr<RDKit::RWMol> mol;
   try {
-    mol.reset(RDKit::SmilesToMol(smiles));
+    // Hydrogens written as atoms are kept, so that they can be refused: the
+    // reader would drop them and number the atoms after them differently.
+    RDKit::SmilesParserParams params;
+    params.removeHs = false;
+    mol.reset(RDKit::SmilesToMol(smiles, params));
   } catch (const std::exception& e) {
     throw std::invalid_argument(std::string("cannot be read: ") + e.what());
   }
@@ -222,6 +227,28 @@ std::vector<std::vector<int>> Structure::Matches(const std::string& smarts) cons
     std::vector<int> atoms;
     for (const auto& [query_atom, atom] : match) atoms.push_back(atom);
     out.push_back(atoms);
+  }
+  return out;
+}
+
+std::string AtomTable(const Structure& s) {
+  std::string out;
+  for (int a = 0; a < s.AtomCount(); ++a) {
+    int first = a;
+    for (int b = 0; b < a; ++b) {
+      if (s.atom(b).symmetry_class == s.atom(a).symmetry_class) {
+        first = b;
+        break;
+      }
+    }
+    const auto& atom = s.atom(a);
+    char line[96];
+    std::snprintf(line, sizeof line, "%3d  %-2s %-3s %-9s class %d\n", a + 1, atom.element.c_str(),
+                  atom.hydrogens == 0   ? ""
+                  : atom.hydrogens == 1 ? "H"
+                                        : ("H" + std::to_string(atom.hydrogens)).c_str(),
+                  atom.aromatic ? "aromatic" : "", first + 1);
+    out += line;
   }
   return out;
 }

@@ -68,4 +68,9 @@ class Structure {
   Formula formula_;
 };
 
+// The atoms numbered as sources name them, one a line: number, element,
+// hydrogens, aromatic or not, and the symmetry class as the number of the
+// first atom of the class ("1  C  H3     class 1").
+std::string AtomTable(const Structure& structure);
+
 }  // namespace vantolis::unkmake
