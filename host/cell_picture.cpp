@@ -60,6 +60,14 @@ bool StillShows(const IndexedImage& picture, const TextRun& run) {
   return false;
 }
 
+// Lettering taller than three rows of the text screen (the program's name on
+// the welcome screen) reads well enough in dots and would lose its size as
+// characters.
+bool KeptAsDots(const TextRun& run) {
+  constexpr int kTallest = 3 * kGraphicsHeight / 25;
+  return std::max(run.height, run.ink.height) > kTallest && !run.vertical;
+}
+
 struct Span {
   int begin;
   int end;  // one past
@@ -297,7 +305,7 @@ CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs, CellStyle
   CellPicture out = FitCells(terminal_cols, terminal_rows);
   TextRuns showing;
   for (const TextRun& run : runs) {
-    if (StillShows(picture, run)) showing.push_back(run);
+    if (!KeptAsDots(run) && StillShows(picture, run)) showing.push_back(run);
   }
   const std::vector<std::uint8_t> pixels = PixelsWithoutText(picture, showing);
   out.cells.resize(static_cast<std::size_t>(out.cols) * out.rows);

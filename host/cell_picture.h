@@ -52,7 +52,8 @@ struct CellPicture {
 // half) shows wherever a pixel differs from the background. The pixels of
 // the texts (each run's own colour inside its box) are left out of the dots,
 // and the texts are written over the cells instead (see PlaceTextRuns). A
-// run none of whose pixels is left (drawn over since) is not written.
+// run none of whose pixels is left (drawn over since) is not written, nor is
+// lettering taller than three rows of the text screen, whose dots read well.
 [[nodiscard]] CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs,
                                   CellStyle style, int terminal_cols, int terminal_rows);
 

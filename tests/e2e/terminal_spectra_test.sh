@@ -69,7 +69,7 @@ for size in "80 25" "160 50"; do
   crlf "" TRUE 60 "" >"$dir/user.txt"
   e2e_run "cd '$dir' && clear && ./vantolis --terminal; echo \"e2e-exit=\$?\""
   e2e_wait_for "Press a key"
-  e2e_wait_for "VANTOLIS"
+  e2e_wait_for "A program from"
   e2e_keys Enter
   e2e_wait_for "What is your given name?"
   e2e_type "Anne"

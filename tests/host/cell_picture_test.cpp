@@ -319,5 +319,26 @@ TEST(TextRuns, ATextDrawnOverIsNotWritten) {
   EXPECT_NE(row.find("beside"), std::string::npos);
 }
 
+TEST(TextRuns, LetteringTallerThanThreeRowsStaysInDots) {
+  const struct {
+    int height;
+    bool as_text;
+  } cases[] = {{8, true}, {26, true}, {42, true}, {43, false}, {74, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    const TextRuns runs = {TextRun{100, 40, 300, c.height, 11, false, "BIG", {}}};
+    IndexedImage picture;
+    for (int y = 40; y < 40 + c.height; ++y) picture.Set(150, y, 11);  // a stroke of it
+    const CellPicture cells = ToCells(picture, runs, CellStyle::kBraille, 80, 25);
+    bool text = false, dots = false;
+    for (const PictureCell& cell : cells.cells) {
+      text = text || cell.text;
+      dots = dots || (cell.glyph >= U'\u2800' && cell.glyph <= U'\u28FF');
+    }
+    EXPECT_EQ(text, c.as_text);
+    EXPECT_EQ(dots, !c.as_text);
+  }
+}
+
 }  // namespace
 }  // namespace vantolis
