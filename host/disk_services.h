@@ -29,6 +29,9 @@ class HostDiskServices : public DiskServices {
   DiskResult CopyFile(std::string_view from_directory, std::string_view file_name,
                       std::string_view to_directory) override;
 
+  // The mapping's refusals of drive-form paths, to be said after the screen.
+  [[nodiscard]] const std::vector<std::string>& path_problems() const { return paths_.problems(); }
+
  private:
   [[nodiscard]] std::optional<std::string> DriveDirectory(int drive) const;
 

@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "host/case_blind_path.h"
 
 namespace vantolis {
 
@@ -33,7 +36,13 @@ std::optional<std::string> PathMap::ToHost(std::string_view dos_path) const {
     while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
     std::string base = *dir;
     if (base.empty() || base.back() != '/') base.push_back('/');
-    return base + rest;
+    CaseBlindMatch match = MatchCaseBlind(base, rest);
+    if (!match.path) {
+      std::string problem = std::string(dos_path) + ": " + match.problem;
+      if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end())
+        problems_.push_back(std::move(problem));
+    }
+    return match.path;
   }
   if (path.rfind("~/", 0) == 0) {
     if (home_.empty()) return std::nullopt;

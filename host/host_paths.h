@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/path_mapping.h"
 #include "host/host_config.h"
@@ -21,15 +22,23 @@ class PathMap final : public PathMapping {
                    const std::string& config_dir = {});
 
   // "\" becomes "/"; a leading "X:" becomes drive X's directory (nothing when
-  // the drive is unmapped); "/..." is a host path; "~/..." lies in the user's
-  // home; anything else is relative to the current directory.
+  // the drive is unmapped) and each further component is matched case-blind
+  // against what exists (host/case_blind_path.h); "/..." is a host path and
+  // "~/..." lies in the user's home, both taken exactly; anything else is
+  // relative to the current directory.
   [[nodiscard]] std::optional<std::string> ToHost(std::string_view dos_path) const override;
 
   [[nodiscard]] const HostConfig& config() const { return config_; }
 
+  // Why drive-form paths were refused (two names that differ only by case),
+  // each once, for the program to say after its screen is given back: the
+  // screen itself shows only the message of the file that was not found.
+  [[nodiscard]] const std::vector<std::string>& problems() const { return problems_; }
+
  private:
   HostConfig config_;
   std::string home_;
+  mutable std::vector<std::string> problems_;
 };
 
 // The home directory of the user running the program, from the password

@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/terminal_safe_text.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int code = 0;
+  std::vector<std::string> path_problems;
   {
     // A drive given by a relative directory lies beside host.ini.
     HostDiskServices disks(config, HomeDirectoryOfUser(), program_dir);
@@ -42,11 +44,15 @@ int main(int argc, char** argv) {
       // vantolis.ini is written only whole, so nothing is left half done.
       code = 0;
     }
+    path_problems = disks.path_problems();
   }
   presenter.reset();  // gives the terminal back
   const TerminalCharset charset = LocaleCharset();
   for (const std::string& line : config.bad_lines) {
     std::cerr << "setup: ignored " << SafeForTerminal(line, charset) << '\n';
+  }
+  for (const std::string& problem : path_problems) {
+    std::cerr << "setup: " << SafeForTerminal(problem, charset) << '\n';
   }
   return code;
 }
