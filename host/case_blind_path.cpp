@@ -5,20 +5,10 @@
 
 #include <vector>
 
+#include "common/ascii_case.h"
+
 namespace vantolis {
 namespace {
-
-char Folded(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Folded(a[i]) != Folded(b[i])) return false;
-  }
-  return true;
-}
 
 bool Exists(const std::string& path) {
   struct stat status {};
@@ -31,7 +21,7 @@ std::vector<std::string> CaseBlindEntries(const std::string& directory, std::str
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return found;
   while (const dirent* entry = ::readdir(dir)) {
-    if (SameIgnoringCase(entry->d_name, name)) found.emplace_back(entry->d_name);
+    if (EqualsIgnoringAsciiCase(entry->d_name, name)) found.emplace_back(entry->d_name);
   }
   ::closedir(dir);
   return found;
