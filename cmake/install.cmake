@@ -13,26 +13,29 @@ install(TARGETS ${VANTOLIS_STAGED_TARGETS}
         LIBRARY DESTINATION ${VANTOLIS_PROGRAM_DIR})
 
 # The data files of the program directory, named one by one so that nothing a
-# run left in the stage (prints, unksdone.txt) is installed. The installed
-# vantolis.ini keeps each student's progress in their own home (line 4 is
-# ~/vantolis), since the program directory is not theirs to write.
+# run left in the stage (prints, unksdone.txt) is installed. The program
+# directory is not the students' to write, so the installed vantolis.ini
+# keeps each student's progress in their own home (line 4 is ~/vantolis) and
+# the installed host.ini prints there (LPT1=png:~/vantolis/prints).
 install(CODE "
   set(stage \"${VANTOLIS_STAGE_DIR}\")
   set(to \"\${CMAKE_INSTALL_PREFIX}/${VANTOLIS_PROGRAM_DIR}\")
   file(GLOB unknowns \"\${stage}/unk[0-9][0-9].txt\")
   set(files)
-  foreach(name cclasses.txt mainmenu.txt titles.txt user.txt host.ini vantolis.doc)
+  foreach(name cclasses.txt mainmenu.txt titles.txt user.txt vantolis.doc)
     if(EXISTS \"\${stage}/\${name}\")
       list(APPEND files \"\${stage}/\${name}\")
     endif()
   endforeach()
-  # file(INSTALL) adds DESTDIR itself; the configuration is written by hand.
+  # file(INSTALL) adds DESTDIR itself; the edited files are written by hand.
   file(INSTALL \${files} \${unknowns} DESTINATION \"\${to}\"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  include(\"${CMAKE_SOURCE_DIR}/cmake/ini_line.cmake\")
-  set(ini \"\$ENV{DESTDIR}\${to}/vantolis.ini\")
-  vantolis_replace_ini_line(\"\${stage}/vantolis.ini\" 4 \"~/vantolis\" \"\${ini}\")
-  message(STATUS \"Installing: \${ini} (line 4: ~/vantolis)\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/install_edited.cmake\")
+  string(ASCII 13 cr)
+  vantolis_install_edited(\"\${stage}/vantolis.ini\" \"4s|.*|~/vantolis\${cr}|\"
+                          \"\$ENV{DESTDIR}\${to}/vantolis.ini\")
+  vantolis_install_edited(\"\${stage}/host.ini\" \"s|^LPT1=png:prints|LPT1=png:~/vantolis/prints|\"
+                          \"\$ENV{DESTDIR}\${to}/host.ini\")
 ")
 
 # The commands on PATH: relative links into the program directory, so the

@@ -5,6 +5,7 @@
 #include <climits>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "common/terminal_safe_text.h"
 #include "host/cp437.h"
@@ -29,7 +30,8 @@ std::string CurrentDirectory() {
 // the terminal) before this returns.
 vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
                                   const vantolis::HostConfig& config,
-                                  const std::string& program_dir) {
+                                  const std::string& program_dir,
+                                  std::vector<std::string>& path_problems) {
   using namespace vantolis;
   SystemClock clock;
   ClockSeededRandom random;
@@ -39,7 +41,9 @@ vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> pr
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
   tutor.run.SavedDirectory = CurrentDirectory();
-  return RunTutorSession(tutor);
+  vantolis::SessionOutcome outcome = RunTutorSession(tutor);
+  path_problems = paths.problems();
+  return outcome;
 }
 
 }  // namespace
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
     std::cerr << "vantolis: " << SafeForTerminal(error, LocaleCharset()) << '\n';
     return 1;
   }
-  const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir);
+  std::vector<std::string> path_problems;
+  const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir, path_problems);
   // The screen has been given back: now what could not be said on it, each
   // screen byte as the character it showed.
   const TerminalCharset charset = LocaleCharset();
@@ -72,6 +77,9 @@ int main(int argc, char** argv) {
   }
   for (const std::string& line : config.bad_lines) {
     std::cerr << "vantolis: ignored " << SafeForTerminal(line, charset) << '\n';
+  }
+  for (const std::string& problem : path_problems) {
+    std::cerr << "vantolis: " << SafeForTerminal(problem, charset) << '\n';
   }
   return outcome.exit_code;
 }

@@ -62,15 +62,20 @@ home=$(getent passwd "$(id -u)" | cut -d: -f6)
 [[ -n "$home" ]] || { echo "no home directory in the password database" >&2; exit 77; }
 mkdir -p "$home"
 mount -t tmpfs -o size=16m vantolis-home "$home" || { echo "cannot mount a RAM disk" >&2; exit 77; }
-mkdir "$home/vantolis" && cp "$root/usr/lib/vantolis/user.txt" "$home/vantolis/"
 e2e_start 80 25 tmux-256color
 e2e_run "cd / && '$root/usr/bin/vantolis' --terminal; echo \"e2e-exit=\$?\""
-# The welcome picture, then the introduction of the new student that the
-# program directory's user.txt describes.
+# The first run says where the student's progress will be kept, then the
+# welcome picture, then the introduction of the new student that the program
+# directory's user.txt describes.
+e2e_wait_for "Your progress will be kept in" 10
+e2e_keys Enter
 sleep 1.5
 e2e_keys Enter
 e2e_wait_for "What is your given name?" 10
 screen=$(e2e_screen)
+[[ -f "$home/vantolis/user.txt" ]] || e2e_fail "the first run did not make ~/vantolis/user.txt"
+cmp -s "$home/vantolis/user.txt" "$root/usr/lib/vantolis/user.txt" ||
+  e2e_fail "~/vantolis/user.txt is not the program directory's new student"
 echo "--- the packaged tutor's first screen ---"
 echo "$screen"
 echo "debian package: passed"

@@ -60,11 +60,16 @@ done
   fail "vantolis --version does not name the licence"
 "$prefix/bin/vantolis-setup" --version | grep -q "^setup " || fail "vantolis-setup --version"
 
-# The installed configuration: line 4 is the student's home, all else as staged.
+# The installed configuration: line 4 is the student's home, and printing goes
+# there too; all else as staged.
 [[ $(sed -n 4p "$prefix/lib/vantolis/vantolis.ini") == $'~/vantolis\r' ]] ||
   fail "the installed vantolis.ini does not keep progress in ~/vantolis"
 cmp -s <(sed 4d "$prefix/lib/vantolis/vantolis.ini") <(sed 4d "$stage/vantolis.ini") ||
   fail "the installed vantolis.ini differs from the staged one beyond line 4"
+grep -qx 'LPT1=png:~/vantolis/prints' "$prefix/lib/vantolis/host.ini" ||
+  fail "the installed host.ini does not print into the student's home"
+diff <(grep -v '^LPT1=' "$prefix/lib/vantolis/host.ini") <(grep -v '^LPT1=' "$stage/host.ini") ||
+  fail "the installed host.ini differs from the staged one beyond LPT1"
 [[ $(stat -c %a "$prefix/lib/vantolis/titles.txt") == 644 ]] || fail "data files are not 0644"
 
 # The desktop entry and its icon.

@@ -185,5 +185,40 @@ TEST_F(VirtualPrinterTest, HostIniSettingsNameTheirTargets) {
   EXPECT_NE(dynamic_cast<PrinterDevice*>(printers.lpt2.get()), nullptr);
 }
 
+// A student who cannot write the program directory prints into their home.
+TEST_F(VirtualPrinterTest, TargetsInTheHomeFormPrintIntoTheUsersHome) {
+  const std::string program_dir = dir.string() + "/program/";
+  const std::string home = dir.string() + "/home/ann";
+  const struct {
+    const char* path;
+    std::string home;
+    std::string host;
+  } cases[] = {
+      {"~/vantolis/prints", home, home + "/vantolis/prints"},
+      {"~/vantolis/prints", home + "/", home + "/vantolis/prints"},
+      {"~/lpt1.prn", home, home + "/lpt1.prn"},
+      {"~/vantolis/prints", "", ""},  // no home: a printer that is never ready
+      {"prints", home, program_dir + "prints"},
+      {"/srv/prints", home, "/srv/prints"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " with home " + c.home);
+    EXPECT_EQ(PrinterTargetPath(c.path, program_dir, c.home), c.host);
+  }
+
+  HostConfig config;
+  config.lpt1 = "png:~/vantolis/prints";
+  const HostPrinters printers = MakeHostPrinters(config, program_dir, home);
+  for (const char ch : std::string("obtained data\r\n\f"))
+    (void)printers.lpt1->PrintByte(static_cast<std::uint8_t>(ch));
+  EXPECT_TRUE(printers.lpt1->EndJob());
+  EXPECT_TRUE(fs::exists(home + "/vantolis/prints/lpt1-0001.txt"));
+  EXPECT_FALSE(fs::exists(program_dir + "prints"));
+
+  config.lpt1 = "png:~/vantolis/prints";
+  const HostPrinters homeless = MakeHostPrinters(config, program_dir, "");
+  EXPECT_NE(homeless.lpt1->ReadStatus(), printer_status::kIdle);
+}
+
 }  // namespace
 }  // namespace vantolis

@@ -1,6 +1,7 @@
 #include "tutor/session/run_files.h"
 
 #include "tutor/records/completion_log.h"
+#include "tutor/records/home_user_dir.h"
 #include "tutor/records/load_unknown.h"
 #include "tutor/records/progress_file.h"
 #include "tutor/records/run_clock.h"
@@ -26,8 +27,17 @@ void LoadCatalogue(Tutor& tutor) {
 }
 
 void LoadProgress(Tutor& tutor) {
+  // A student's first run with user files in the home form makes their own
+  // directory and starts them as a new student; they are told so once.
+  const HomeStart home = StartInHomeUserDir(tutor.settings.UserFileDir.view(),
+                                            tutor.settings.ProgramDir.view(), tutor.host.paths);
+  if (home.problem) {
+    FatalEnd(tutor, *home.problem);
+    return;
+  }
   EndOn(tutor, LoadProgress(tutor.progress, tutor.progress_lock, tutor.settings.UserFileDir.view(),
                             tutor.host.paths));
+  if (home.started && !tutor.run.QuitRequested) MessageBox(tutor, HomeStartNotice(home));
 }
 
 void LoadUnknown(Tutor& tutor) {
