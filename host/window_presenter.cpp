@@ -19,6 +19,7 @@
 #include "host/fonts/cp437_font_8x14.h"
 #include "host/pointer_queue.h"
 #include "host/window_display_loss.h"
+#include "host/window_mapping.h"
 #include "host/window_module.h"
 
 namespace vantolis {
@@ -26,8 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCellWidth_px = 8;
-constexpr int kCellHeight_px = 14;
 constexpr int kInitialWidth_px = 960;  // 1.5 times the 640 x 480 of a 4:3 screen
 constexpr int kInitialHeight_px = 720;
 constexpr std::size_t kMaxQueuedKeys = 1024;
@@ -135,34 +134,6 @@ struct Speaker {
     }
   }
 };
-
-// The cursor key a number-pad key stands for without Num Lock, or 0.
-std::uint8_t KeypadScan(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_KP_7:
-      return 71;
-    case SDLK_KP_8:
-      return 72;
-    case SDLK_KP_9:
-      return 73;
-    case SDLK_KP_4:
-      return 75;
-    case SDLK_KP_6:
-      return 77;
-    case SDLK_KP_1:
-      return 79;
-    case SDLK_KP_2:
-      return 80;
-    case SDLK_KP_3:
-      return 81;
-    case SDLK_KP_0:
-      return 82;
-    case SDLK_KP_PERIOD:
-      return 83;
-    default:
-      return 0;
-  }
-}
 
 class WindowPresenter final : public ConsolePresenter {
  public:
@@ -282,18 +253,10 @@ void WindowPresenter::OpenAudio() {
 }
 
 SDL_Rect WindowPresenter::PictureRect() const {
-  // The 640 x 350 screen fills a 4:3 area, centred, as on a PC monitor.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Rect rect{0, 0, w, h};
-  if (w * 3 > h * 4) {
-    rect.w = h * 4 / 3;
-    rect.x = (w - rect.w) / 2;
-  } else {
-    rect.h = w * 3 / 4;
-    rect.y = (h - rect.h) / 2;
-  }
-  return rect;
+  const PictureArea area = FitPicture(w, h);
+  return SDL_Rect{area.x, area.y, area.w, area.h};
 }
 
 void WindowPresenter::Show() {
@@ -308,36 +271,12 @@ void WindowPresenter::Show() {
 void WindowPresenter::PresentText(const TextScreen& screen) {
   // The console presents before every poll: an unchanged screen costs nothing.
   if (text_shown_ && mode_ == DisplayMode::kText && screen == shown_text_) return;
+  // Only the cells that changed, when the frame holds the last text screen.
+  DrawTextScreen(screen, text_shown_ && mode_ == DisplayMode::kText ? &shown_text_ : nullptr,
+                 frame_);
   shown_text_ = screen;
   text_shown_ = true;
   mode_ = DisplayMode::kText;
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenColumns; ++col) {
-      const Cell cell = screen.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      const std::uint32_t fg = Argb(Foreground(cell.attr));
-      const std::uint32_t bg = Argb(Background(cell.attr));
-      const auto& glyph = kCp437Font8x14[cell.ch];
-      for (int y = 0; y < kCellHeight_px; ++y) {
-        std::uint32_t* line =
-            frame_.data() + (row * kCellHeight_px + y) * kGraphicsWidth + col * kCellWidth_px;
-        const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-        for (int x = 0; x < kCellWidth_px; ++x) line[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
-      }
-    }
-  }
-  // The cursor, in the colour of the text under it: the two bottom scan lines
-  // (thin) or the whole cell (block).
-  if (screen.cursor_shape != CursorShape::kHidden) {
-    const int col = screen.cursor_col - 1, row = screen.cursor_row - 1;
-    const std::uint32_t colour =
-        Argb(Foreground(screen.At(screen.cursor_col, screen.cursor_row).attr));
-    const int first = screen.cursor_shape == CursorShape::kBlock ? 0 : kCellHeight_px - 2;
-    for (int y = first; y < kCellHeight_px; ++y) {
-      std::uint32_t* line =
-          frame_.data() + (row * kCellHeight_px + y) * kGraphicsWidth + col * kCellWidth_px;
-      std::fill_n(line, kCellWidth_px, colour);
-    }
-  }
   Show();
 }
 
@@ -355,26 +294,14 @@ void WindowPresenter::Key(std::uint8_t ch, std::uint8_t scan) {
 }
 
 void WindowPresenter::Pointer(int x, int y, int buttons) {
-  // Window pixels to screen pixels, then to driver units: pixels in graphics,
-  // 8 units per 8 x 14 cell in text.
-  const SDL_Rect rect = PictureRect();
+  // Window pixels to output pixels, then to driver units (PointerForWindow).
   int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   SDL_GetWindowSize(window_, &win_w, &win_h);
   const double sx = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
   const double sy = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
-  const int px =
-      std::clamp(static_cast<int>((x * sx - rect.x) * kGraphicsWidth / std::max(1, rect.w)), 0,
-                 kGraphicsWidth - 1);
-  const int py =
-      std::clamp(static_cast<int>((y * sy - rect.y) * kGraphicsHeight / std::max(1, rect.h)), 0,
-                 kGraphicsHeight - 1);
-  MouseReport report;
-  report.buttons = buttons;
-  report.x = px;
-  report.y = mode_ == DisplayMode::kText
-                 ? py / kCellHeight_px * 8 + py % kCellHeight_px * 8 / kCellHeight_px
-                 : py;
+  const MouseReport report =
+      PointerForWindow(x * sx, y * sy, FitPicture(out_w, out_h), mode_, buttons);
   pointer_.Push(report);
 }
 
@@ -404,67 +331,9 @@ bool WindowPresenter::Handle(const SDL_Event& event) {
       return true;
     }
     case SDL_KEYDOWN: {
-      const SDL_Keycode k = event.key.keysym.sym;
-      const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
-      const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
-      if (k >= SDLK_F1 && k <= SDLK_F10) {
-        Key(0, static_cast<std::uint8_t>(59 + (k - SDLK_F1)));
-      } else if (k == SDLK_F11 || k == SDLK_F12) {
-        Key(0, k == SDLK_F11 ? 133 : 134);
-      } else if (const std::uint8_t pad = KeypadScan(k);
-                 pad != 0 && (event.key.keysym.mod & KMOD_NUM) == 0) {
-        Key(0, pad);  // the number pad without Num Lock: the cursor keys
-      } else if (ctrl && k >= SDLK_a && k <= SDLK_z) {
-        Key(static_cast<std::uint8_t>(1 + (k - SDLK_a)));
-      } else {
-        switch (k) {
-          case SDLK_RETURN:
-          case SDLK_KP_ENTER:
-            Key(13);
-            break;
-          case SDLK_BACKSPACE:
-            Key(8);
-            break;
-          case SDLK_ESCAPE:
-            Key(27);
-            break;
-          case SDLK_TAB:
-            shift ? Key(0, 15) : Key(9);
-            break;
-          case SDLK_UP:
-            Key(0, 72);
-            break;
-          case SDLK_DOWN:
-            Key(0, 80);
-            break;
-          case SDLK_LEFT:
-            Key(0, 75);
-            break;
-          case SDLK_RIGHT:
-            Key(0, 77);
-            break;
-          case SDLK_PAGEUP:
-            Key(0, 73);
-            break;
-          case SDLK_PAGEDOWN:
-            Key(0, 81);
-            break;
-          case SDLK_HOME:
-            Key(0, 71);
-            break;
-          case SDLK_END:
-            Key(0, 79);
-            break;
-          case SDLK_INSERT:
-            Key(0, 82);
-            break;
-          case SDLK_DELETE:
-            Key(0, 83);
-            break;
-          default:
-            return false;  // characters come as text input
-        }
-      }
+      const auto key = KeyForWindowKey(event.key.keysym.sym, event.key.keysym.mod);
+      if (!key) return false;  // characters come as text input
+      Key(key->ch, key->scan);
       return true;
     }
     case SDL_MOUSEMOTION:
@@ -529,18 +398,13 @@ std::optional<KeyPress> WindowPresenter::TakeKey() {
 
 void WindowPresenter::PlaceMouse(int x, int y) {
   pointer_.Place(x, y);
-  const int px = x;
-  const int py = mode_ == DisplayMode::kText ? y * kCellHeight_px / 8 : y;
-  const SDL_Rect rect = PictureRect();
   int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   SDL_GetWindowSize(window_, &win_w, &win_h);
   const double sx = out_w > 0 ? static_cast<double>(win_w) / out_w : 1.0;
   const double sy = out_h > 0 ? static_cast<double>(win_h) / out_h : 1.0;
-  // The output pixel at the top left of the picture's pixel, then in window coordinates.
-  const int out_x = rect.x + px * rect.w / kGraphicsWidth;
-  const int out_y = rect.y + py * rect.h / kGraphicsHeight;
-  SDL_WarpMouseInWindow(window_, static_cast<int>(out_x * sx), static_cast<int>(out_y * sy));
+  const OutputPoint out = OutputPointFor(x, y, FitPicture(out_w, out_h), mode_);
+  SDL_WarpMouseInWindow(window_, static_cast<int>(out.x * sx), static_cast<int>(out.y * sy));
   SDL_FlushEvent(SDL_MOUSEMOTION);  // the warp is not a move of the student's
 }
 

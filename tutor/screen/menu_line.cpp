@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/pc_keys.h"
 #include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_command.h"
 #include "tutor/screen/primitives.h"
@@ -77,37 +78,37 @@ void ReadCommand(Tutor& tutor, std::uint8_t& command) {
   command = menu_command::kNothing;
   const std::uint8_t key = tutor.console.ReadKeyCode();
   if (key == 0) {
-    switch (tutor.console.ReadKeyCode()) {
-      case 72:
+    switch (static_cast<ScanCode>(tutor.console.ReadKeyCode())) {
+      case ScanCode::kUp:
         command = menu_command::kUp;
         break;
-      case 80:
+      case ScanCode::kDown:
         command = menu_command::kDown;
         break;
-      case 75:
+      case ScanCode::kLeft:
         command = menu_command::kLeft;
         break;
-      case 77:
+      case ScanCode::kRight:
         command = menu_command::kRight;
         break;
-      case 73:
+      case ScanCode::kPageUp:
         command = menu_command::kPageUp;
         break;
-      case 81:
+      case ScanCode::kPageDown:
         command = menu_command::kPageDown;
         break;
-      case 59:
+      case ScanCode::kF1:
         command = menu_command::kHelp;
         break;
-      case 60:
+      case ScanCode::kF2:
         command = menu_command::kResultHelp;
         break;
       default:
         break;
     }
-  } else if (key == 13) {
+  } else if (key == Code(KeyCode::kEnter)) {
     command = menu_command::kChoose;
-  } else if (key == 27) {
+  } else if (key == Code(KeyCode::kEscape)) {
     command = menu_command::kEscape;
   }
   if (command == menu_command::kNothing) ErrorBeep(tutor);

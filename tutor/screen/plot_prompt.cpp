@@ -1,5 +1,6 @@
 #include "tutor/screen/plot_prompt.h"
 
+#include "common/pc_keys.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/printers.h"
 #include "tutor/graphics/screen_dump.h"
@@ -9,7 +10,7 @@
 namespace vantolis {
 namespace {
 
-constexpr std::uint8_t kF2Scan = 60;
+constexpr std::uint8_t kF2Scan = Code(ScanCode::kF2);
 
 // Whether the prompt may offer printing; worked out once, when the prompt is
 // drawn, so a printer that becomes ready later is not offered.

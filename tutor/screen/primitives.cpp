@@ -1,12 +1,13 @@
 #include "tutor/screen/primitives.h"
 
+#include "common/pc_keys.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kBackspace = Code(KeyCode::kBackspace);
+constexpr std::uint8_t kEnter = Code(KeyCode::kEnter);
 
 bool Accepted(std::uint8_t k, LettersOnly letters_only) {
   const bool letter = (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z');
