@@ -21,6 +21,7 @@
 
 #include "common/pointer_units.h"
 #include "common/word_wrap.h"
+#include "host/ascii_glyph.h"
 #include "host/cell_picture.h"
 #include "host/cp437.h"
 #include "host/key_decoder.h"
@@ -98,6 +99,7 @@ class TerminalPresenter final : public ConsolePresenter {
  private:
   [[nodiscard]] bool LargeEnough() const { return COLS >= kScreenColumns && LINES >= kScreenRows; }
   void SetCursorShape(CursorShape shape);
+  void PutCell(int y, int x, char32_t ch, attr_t attrs, short pair);
   void DrawText(bool everything);
   void DrawPicture();
   void AskAboutPictures();
@@ -257,6 +259,79 @@ void TerminalPresenter::SetCursorShape(CursorShape shape) {
   }
 }
 
+chtype LineDrawing(LineGlyph line, char ascii) {
+  switch (line) {
+    case LineGlyph::kHorizontal:
+      return ACS_HLINE;
+    case LineGlyph::kVertical:
+      return ACS_VLINE;
+    case LineGlyph::kUpperLeft:
+      return ACS_ULCORNER;
+    case LineGlyph::kUpperRight:
+      return ACS_URCORNER;
+    case LineGlyph::kLowerLeft:
+      return ACS_LLCORNER;
+    case LineGlyph::kLowerRight:
+      return ACS_LRCORNER;
+    case LineGlyph::kTeeRight:
+      return ACS_LTEE;
+    case LineGlyph::kTeeLeft:
+      return ACS_RTEE;
+    case LineGlyph::kTeeDown:
+      return ACS_TTEE;
+    case LineGlyph::kTeeUp:
+      return ACS_BTEE;
+    case LineGlyph::kCross:
+      return ACS_PLUS;
+    case LineGlyph::kBlock:
+      return ACS_BLOCK;
+    case LineGlyph::kShade:
+      return ACS_CKBOARD;
+    case LineGlyph::kDegree:
+      return ACS_DEGREE;
+    case LineGlyph::kPlusMinus:
+      return ACS_PLMINUS;
+    case LineGlyph::kBullet:
+      return ACS_BULLET;
+    case LineGlyph::kArrowLeft:
+      return ACS_LARROW;
+    case LineGlyph::kArrowRight:
+      return ACS_RARROW;
+    case LineGlyph::kArrowUp:
+      return ACS_UARROW;
+    case LineGlyph::kArrowDown:
+      return ACS_DARROW;
+    case LineGlyph::kLessEqual:
+      return ACS_LEQUAL;
+    case LineGlyph::kGreaterEqual:
+      return ACS_GEQUAL;
+    case LineGlyph::kPi:
+      return ACS_PI;
+    case LineGlyph::kNotEqual:
+      return ACS_NEQUAL;
+    case LineGlyph::kSterling:
+      return ACS_STERLING;
+    case LineGlyph::kNone:
+      break;
+  }
+  return static_cast<unsigned char>(ascii);
+}
+
+// One character cell. A terminal whose locale is UTF-8 gets the character;
+// any other gets ASCII and its own line-drawing set, so that no byte
+// 0x80-0x9F (C1 controls to a Latin-1 terminal) is ever sent.
+void TerminalPresenter::PutCell(int y, int x, char32_t ch, attr_t attrs, short pair) {
+  if (facts_.utf8_locale) {
+    const wchar_t text[2] = {static_cast<wchar_t>(ch), L'\0'};
+    cchar_t shown;
+    setcchar(&shown, text, attrs, pair, nullptr);
+    mvadd_wch(y, x, &shown);
+    return;
+  }
+  const AsciiGlyph glyph = ToAsciiGlyph(ch);
+  mvaddch(y, x, LineDrawing(glyph.line, glyph.ascii) | attrs | COLOR_PAIR(pair));
+}
+
 void TerminalPresenter::DrawText(bool everything) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenColumns; ++col) {
@@ -266,10 +341,8 @@ void TerminalPresenter::DrawText(bool everything) {
       attr_t attrs = A_NORMAL;
       if (look.bold) attrs |= A_BOLD;
       if (look.reverse) attrs |= A_REVERSE;
-      const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-      cchar_t shown;
-      setcchar(&shown, text, attrs, look.pair, nullptr);
-      mvadd_wch(row - 1, col - 1, &shown);  // the bottom-right cell answers ERR; it is drawn
+      // The bottom-right cell answers ERR; it is drawn.
+      PutCell(row - 1, col - 1, Cp437ToUnicode(cell.ch), attrs, look.pair);
     }
   }
   drawn_ = text_;
@@ -359,10 +432,7 @@ void TerminalPresenter::DrawCells() {
       attr_t attrs = A_NORMAL;
       if (look.bold) attrs |= A_BOLD;
       if (look.reverse && cell.text) attrs |= A_REVERSE;
-      const wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
-      cchar_t shown;
-      setcchar(&shown, glyph, attrs, look.pair, nullptr);
-      mvadd_wch(cells_.top_row + row, cells_.left_col + col, &shown);
+      PutCell(cells_.top_row + row, cells_.left_col + col, cell.glyph, attrs, look.pair);
     }
   }
   refresh();
@@ -568,13 +638,11 @@ std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error,
     error = "the terminal modes cannot be read";
     return nullptr;
   }
-  // Unicode output needs a UTF-8 locale; a terminal that is not UTF-8 today
-  // is rare, so C.UTF-8 stands in for any other.
-  // The locale as found still decides how pictures are drawn: Braille only
-  // where the terminal was set up for UTF-8.
+  // The output follows the terminal's character set as the locale gives it:
+  // UTF-8, or else ASCII and the terminal's line-drawing set (PutCell). The
+  // locale also decides how pictures are drawn: Braille only in UTF-8.
   std::setlocale(LC_ALL, "");
   const bool utf8_locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (!utf8_locale) std::setlocale(LC_CTYPE, "C.UTF-8");
   InstallSessionSignals();  // before curses, so that curses leaves the signals alone
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +109,12 @@ PtyRun RunInPty(Answer answer, const std::string& key, const char* locale = "C.U
     const std::string_view after = asked == std::string::npos
                                        ? std::string_view()
                                        : std::string_view(run.output).substr(asked);
+    // In ASCII (a locale that is not UTF-8) the yellow band shows as cells on
+    // a light yellow background.
     const bool drawn = after.find("\x1b\\") != std::string::npos ||
                        after.find("\xE2\x96\x80") != std::string::npos ||
-                       FindBraille(after) != std::string::npos;
+                       FindBraille(after) != std::string::npos ||
+                       after.find("\x1b[103m") != std::string::npos;
     if (answered && drawn && !key_sent) {
       ::usleep(100 * 1000);
       key_sent = true;
@@ -162,8 +166,19 @@ TEST(TerminalPresenterInAPty, OtherTerminalsGetBrailleOrHalfBlocksWithoutUtf8) {
     EXPECT_EQ(run.output.find("\x1bP"), std::string::npos);
     EXPECT_EQ(run.output.find("\x1b_Ga=T"), std::string::npos);
     EXPECT_EQ(FindBraille(run.output) != std::string::npos, c.braille);
-    EXPECT_EQ(run.output.find("\xE2\x96\x80") != std::string::npos, !c.braille) << "half blocks";
-    EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"), std::string::npos);
+    if (c.braille) {
+      EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 key seen"),
+                std::string::npos);
+    } else {
+      // Half blocks in ASCII (the upper half as a double quote) and the box
+      // in the terminal's line-drawing set: no byte of UTF-8 at all.
+      EXPECT_EQ(std::count_if(run.output.begin(), run.output.end(),
+                              [](char b) { return static_cast<unsigned char>(b) >= 0x80; }),
+                0);
+      EXPECT_NE(run.output.find("\""), std::string::npos) << "half blocks";
+      EXPECT_NE(run.output.find("lqk\x1b(B"), std::string::npos);
+      EXPECT_NE(run.output.find(" key seen"), std::string::npos);
+    }
   }
 }
 
@@ -220,6 +235,68 @@ TEST(TerminalPresenterInAPty, ATerminalWithoutCursorAddressingIsRefusedAsAnUnkno
   const std::string unknown = error_for("no-such-terminal-type");
   EXPECT_EQ(unknown, "[the terminal type (TERM) is not known]");
   EXPECT_EQ(error_for("dumb"), unknown);
+}
+
+// Under a locale that is not UTF-8 (here C, plain ASCII) the terminal gets
+// ASCII and its own line-drawing set: no byte of 0x80 or above, which a
+// Latin-1 terminal would take as C1 controls or as the wrong letters.
+TEST(TerminalPresenterInAPty, ATerminalThatIsNotUtf8GetsAsciiAndItsLineDrawingSet) {
+  int master = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    ::setenv("TERM", "xterm-256color", 1);
+    ::setenv("LC_ALL", "C", 1);
+    std::string error;
+    auto presenter = OpenTerminalPresenter(error);
+    if (!presenter) _exit(200);
+    Console console(*presenter);
+    // ╔═╗ résultat 20°C ░▒
+    console.WriteText(
+        "\xC9\xCD\xBB r\x82sultat 20\xF8"
+        "C \xB0\xB1 end-of-text");
+    console.Present();
+    presenter->Sleep(100);
+    IndexedImage picture;
+    for (int x = 0; x < kGraphicsWidth; ++x) picture.Set(x, 175, 14);
+    presenter->PresentGraphics(picture);
+    presenter->Sleep(100);
+    presenter.reset();
+    _exit(0);
+  }
+  ASSERT_GT(pid, 0);
+  std::string output;
+  bool answered = false;
+  char buffer[65536];
+  for (;;) {
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 5000) <= 0) break;
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+    if (!answered && output.find("\x1b[c") != std::string::npos) {
+      answered = true;
+      (void)!::write(master, "\x1b[?1;2c", 8);  // no sixel
+    }
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(master);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_NE(output.find("end-of-text"), std::string::npos);
+  EXPECT_NE(output.find("resultat 20"), std::string::npos);  // the accent off, the letters kept
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    ASSERT_LT(static_cast<unsigned char>(output[i]), 0x80) << "byte " << i;
+  }
+  // The box corners and lines through the terminal's line-drawing set
+  // (xterm's: ESC ( 0 selects it; l, q and k are the corner, the line and the
+  // corner; f is the degree sign).
+  const auto set = output.find("\x1b(0");
+  ASSERT_NE(set, std::string::npos);
+  EXPECT_NE(output.find("lqk", set), std::string::npos);
 }
 
 }  // namespace
