@@ -166,7 +166,9 @@ int RowOf(double y, const CellPicture& cells) {
 // The start column that centres `length` characters on pixels [left, right).
 int CentredStart(double left, double right, int length, const CellPicture& cells) {
   const double middle = (left + right) / 2.0 * cells.cols / kGraphicsWidth;
-  return static_cast<int>(std::lround(middle - length / 2.0));
+  // Far off the picture is as good as at its edge (and stays an int).
+  return static_cast<int>(
+      std::lround(std::clamp(middle - length / 2.0, -1.0 * cells.cols, 2.0 * cells.cols)));
 }
 
 bool Joins(const TextRun& before, const TextRun& run) {

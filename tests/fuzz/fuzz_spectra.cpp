@@ -1,6 +1,8 @@
 // The four spectrum pictures over any data lines: they read only what the
-// lines hold and draw only into the framebuffer. The first byte chooses the
-// picture; the rest is split at line feeds into the caption and the lines.
+// lines hold and draw only into the framebuffer, and the picture's texts are
+// laid over terminal cells (80 x 25 or 160 x 50) without fault. The first
+// byte chooses the picture and the size; the rest is split at line feeds
+// into the caption and the lines.
 // One picture an input, not all four: most of a picture's drawing (its frame,
 // its title in stroked letters) is the same whatever the lines hold, and with
 // coverage tracing on every plotted pixel four frames an input (and a check
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cell_picture.h"
 #include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
@@ -53,5 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint8_t bits = 0;
   for (const std::uint8_t pixel : surface.image().pixels) bits |= pixel;
   if ((bits & 0xF0) != 0) __builtin_trap();
+
+  // The texts laid over terminal cells (the dots' pixel sampling is left out:
+  // it reads every pixel, which would slow this target tenfold).
+  const int cols = (data[0] & 4) != 0 ? 160 : 80;
+  vantolis::CellPicture cells = vantolis::FitCells(cols, cols * 25 / 80);
+  cells.cells.resize(static_cast<std::size_t>(cells.cols) * cells.rows);
+  vantolis::PlaceTextRuns(surface.image().text_runs, cells);
+  if (cells.cells.size() != static_cast<std::size_t>(cells.cols) * cells.rows) __builtin_trap();
   return 0;
 }

@@ -49,5 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.Feed(bytes.substr(cut), split);
   decoder.FlushPending(split);
   Check(split == whole);
+
+  // While the answers to the start-up queries are awaited.
+  vantolis::TerminalInputDecoder asking;
+  asking.ExpectApplicationStrings(true);
+  std::vector<vantolis::TerminalEvent> answers;
+  asking.Feed(bytes, answers);
+  asking.FlushPending(answers);
+  for (const auto& e : answers) CheckEvent(e);
   return 0;
 }
