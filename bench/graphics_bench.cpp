@@ -86,10 +86,9 @@ void BM_PmrSpectrumWithPrompt(benchmark::State& state) {
   const auto& f = Fixture();
   TutorBench b;
   const PromptOptions prompt{"Help about this spectrum.", false, 0, ""};
-  bool help_shown = false;
   for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
-    DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt, help_shown);
+    (void)DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
   }
 }
 BENCHMARK(BM_PmrSpectrumWithPrompt);

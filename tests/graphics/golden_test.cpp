@@ -32,26 +32,26 @@ TEST(GoldenPictures, EachSpectrumOfTheFixtureUnknown) {
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    DrawPmrSpectrum(rig.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, PlotOptions(),
-                    help_shown);
+    help_shown =
+        DrawPmrSpectrum(rig.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "pmr");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PlotOptions(), help_shown);
+    help_shown = DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "mass");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2, PlotOptions(), help_shown);
+    help_shown = DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "ir");
   }
   {
     TutorRig rig;
     rig.presenter.Scan(60).Key(' ');  // F2 first: the help line is part of the picture
-    DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon, PlotOptions(), help_shown);
+    help_shown = DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "cnmr_with_help");
   }
   EXPECT_TRUE(help_shown);

@@ -32,7 +32,7 @@ TEST_P(PromptGeometry, BoxAndTextAreCentredOnX317) {
   bool help_shown = false;
   const PromptOptions options{"help", c.mouse, c.printing ? 1 : 0, c.printing ? "HP" : ""};
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, options, help_shown);
+  help_shown = PlotPrompt(rig.tutor, options);
 
   EXPECT_EQ(PromptText(c.welcome, c.mouse, c.printing).size(), static_cast<std::size_t>(c.n));
   const IndexedImage& image = rig.presenter.last_picture();
@@ -74,7 +74,7 @@ TEST(PlotPrompt, F2DrawsTheHelpLineAndKeepsWaiting) {
   rig.presenter.Scan(60).Scan(60).Key('x').Key('y');
   bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""}, help_shown);
+  help_shown = PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""});
   EXPECT_TRUE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // "x" ended it
   const IndexedImage& image = rig.presenter.last_picture();
@@ -88,19 +88,17 @@ TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
   rig.presenter.Scan(60).Key('x');
   bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""}, help_shown);
+  help_shown = PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""});
   EXPECT_FALSE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);
   EXPECT_EQ(CountColour(rig.presenter.last_picture(), 11, 0, 0, 639, 349), 0);
 }
 
-TEST(PlotPrompt, HelpShownIsNeverCleared) {
+TEST(PlotPrompt, AKeyOtherThanF2ShowsNoHelp) {
   TutorRig rig;
   rig.presenter.Key('x');
-  bool help_shown = true;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, PromptOptions{}, help_shown);
-  EXPECT_TRUE(help_shown);
+  EXPECT_FALSE(PlotPrompt(rig.tutor, PromptOptions{}));
 }
 
 TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
@@ -117,9 +115,8 @@ TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
     TutorRig rig;
     rig.lpt1.SetStatus(c.status);
     rig.presenter.Key('p').Key('x');
-    bool help_shown = false;
     rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-    PlotPrompt(rig.tutor, PromptOptions{"", false, c.port, c.type}, help_shown);
+    (void)PlotPrompt(rig.tutor, PromptOptions{"", false, c.port, c.type});
     EXPECT_EQ(rig.presenter.steps_left(), 1u);
     EXPECT_TRUE(rig.lpt1.bytes().empty());
     EXPECT_EQ(CountColour(rig.presenter.last_picture(), 12, 0, 336, 639, 343) > 0, true);
@@ -133,9 +130,8 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
   rig.lpt1.SetStatus(48);               // out of paper when the prompt is drawn
   rig.lpt1.ChangeStatusAtRead(2, 144);  // and ready from the next look on
   rig.presenter.Key('P').Key('x');
-  bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "HP"}, help_shown);
+  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "HP"});
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // P ended the wait
   EXPECT_TRUE(rig.lpt1.bytes().empty());
   EXPECT_EQ(PromptText(false, false, false).size(), 40u);
@@ -146,9 +142,8 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
 TEST(PlotPrompt, POrPPrintsTheScreenAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Key('P').Key('p').Key('x');
-  bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "EP8"}, help_shown);
+  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "EP8"});
   EXPECT_EQ(rig.presenter.steps_left(), 0u);
   EXPECT_EQ(rig.lpt1.bytes().size(), 2u * 27179u);  // two whole 8-pin dumps
 }
@@ -159,9 +154,8 @@ TEST(PlotPrompt, AClickEndsTheWaitOnlyWithAMouse) {
     TutorRig rig(mouse);
     rig.tutor.run.MousePresent = mouse;
     rig.presenter.MouseAt(100, 100, 1).Key('x').Key('y');
-    bool help_shown = false;
     rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-    PlotPrompt(rig.tutor, PromptOptions{"", mouse, 0, ""}, help_shown);
+    (void)PlotPrompt(rig.tutor, PromptOptions{"", mouse, 0, ""});
     // With a mouse the held button ends it before any key is taken.
     EXPECT_EQ(rig.presenter.steps_left(), mouse ? 2u : 1u);
   }

@@ -210,16 +210,16 @@ TEST(SpectrumPlots, EachClearsWelcomeModeWaitsUnderItsPromptAndEndsInText) {
     const PromptOptions prompt{"help", false, 0, ""};
     switch (plot) {
       case 0:
-        DrawPmrSpectrum(rig.tutor, "c", f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt, help_shown);
+        help_shown = DrawPmrSpectrum(rig.tutor, "c", f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
         break;
       case 1:
-        DrawMassSpectrum(rig.tutor, "c", f.mass, prompt, help_shown);
+        help_shown = DrawMassSpectrum(rig.tutor, "c", f.mass, prompt);
         break;
       case 2:
-        DrawIrSpectrum(rig.tutor, "c", f.ir1, f.ir2, prompt, help_shown);
+        help_shown = DrawIrSpectrum(rig.tutor, "c", f.ir1, f.ir2, prompt);
         break;
       default:
-        DrawCnmrSpectrum(rig.tutor, "c", f.carbon, prompt, help_shown);
+        help_shown = DrawCnmrSpectrum(rig.tutor, "c", f.carbon, prompt);
     }
     EXPECT_FALSE(rig.tutor.WelcomeMode);
     EXPECT_TRUE(help_shown);  // F2 acted: the prompt was a plot's

@@ -205,7 +205,8 @@ TEST(PullDown, ClicksOnTheMenuLineCloseTheBoxButTheRightButtonGivesHelp) {
   EXPECT_TRUE(run.Run().exhausted);
   EXPECT_EQ(run.Messages(), (std::vector<std::string>{"Help on item 9."}));
   EXPECT_FALSE(BoxOpen(run.FinalScreen()));
-  EXPECT_EQ(run.tutor->run.MenuCommand, menu_command::kNothing);
+  // The left click closed the box: it did not choose the highlighted entry.
+  for (const bool obtained : run.tutor->progress.Obtained) EXPECT_FALSE(obtained);
 }
 
 TEST(PullDown, AClickOnAClassPlacesThePointerOnTheFirstEntryOfItsItems) {

@@ -13,9 +13,8 @@ constexpr int kDataMenuLeft = 4;
 }  // namespace
 
 void ShowDataMenu(Tutor& tutor) {
-  PullDownMenu(tutor, MenuKind::kDataItems, kDataMenuLeft, kBoxTop,
-               menu_tables::DataItems(tutor.unknown.Group), tutor.run.MenuCommand,
-               tutor.run.MenuChoice);
+  Remember(tutor.run, PullDownMenu(tutor, MenuKind::kDataItems, kDataMenuLeft, kBoxTop,
+                                   menu_tables::DataItems(tutor.unknown.Group)));
 }
 
 void ShowClassMenus(Tutor& tutor) {
@@ -24,13 +23,12 @@ void ShowClassMenus(Tutor& tutor) {
   const int menu_item = run.MenuItem;
   int left = static_cast<int>(catalogue.MenuTitle[1].size()) + 7;
   if (menu_item == 3) left = left + static_cast<int>(catalogue.MenuTitle[2].size()) - 1;
-  PullDownMenu(tutor, MenuKind::kCompoundClasses, left, kBoxTop, menu_tables::ClassOrder(),
-               run.MenuCommand, run.MenuChoice);
+  Remember(run, PullDownMenu(tutor, MenuKind::kCompoundClasses, left, kBoxTop,
+                             menu_tables::ClassOrder()));
   if (run.MenuCommand == menu_command::kClose) return;
-  PullDownMenu(tutor, MenuKind::kDataItems, left, kBoxTop,
-               menu_item == 3 ? menu_tables::DerivativesOfClass(run.MenuChoice)
-                              : menu_tables::TestsOfClass(run.MenuChoice),
-               run.MenuCommand, run.MenuChoice);
+  Remember(run, PullDownMenu(tutor, MenuKind::kDataItems, left, kBoxTop,
+                             menu_item == 3 ? menu_tables::DerivativesOfClass(run.MenuChoice)
+                                            : menu_tables::TestsOfClass(run.MenuChoice)));
 }
 
 }  // namespace vantolis

@@ -14,8 +14,7 @@ void RequestTest(Tutor& tutor, int item) {
 }
 
 void RequestSpectrum(Tutor& tutor, int item) {
-  bool help_shown = false;
-  ShowSpectrum(tutor, item, SpectrumHelpText(tutor.work(), item), help_shown);
+  const bool help_shown = ShowSpectrum(tutor, item, SpectrumHelpText(tutor.work(), item));
   RecordSpectrumSeen(tutor.work(), item, help_shown);
   // The text screen was lost to the picture: build it again.
   ShowUnknownStatus(tutor);

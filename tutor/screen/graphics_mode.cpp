@@ -45,9 +45,9 @@ void WelcomeScreen(Tutor& tutor, std::string_view name, std::string_view version
   tutor.WelcomeMode = true;
   surface.EnterGraphicsMode(kEgaHighMode);
   DrawWelcomePicture(surface, name, version_line);
-  bool not_looked_at = false;
-  PlotPrompt(tutor, PromptOptions{"", mouse_present, printer_port, std::string(printer_type)},
-             not_looked_at);
+  // The welcome screen has no help line to show.
+  (void)PlotPrompt(tutor,
+                   PromptOptions{"", mouse_present, printer_port, std::string(printer_type)});
   surface.ReturnToTextMode();
 }
 

@@ -40,7 +40,8 @@ std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print) {
   return text;
 }
 
-void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown) {
+bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
+  bool help_shown = false;
   GraphicsSurface& surface = tutor.graphics;
   const bool can_print = CanPrint(tutor, options);
   const std::string prompt = PromptText(tutor.WelcomeMode, options.mouse_present, can_print);
@@ -63,12 +64,12 @@ void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown) {
   for (;;) {
     surface.Present();
     const PolledInput input = tutor.pump.Poll(console);
-    if (options.mouse_present && input.pointer.buttons != 0) return;
+    if (options.mouse_present && input.pointer.buttons != 0) return help_shown;
     if (!input.key_waiting) continue;
     const std::uint8_t key = console.ReadKeyCode();
     if (key == 0) {
       const std::uint8_t scan = console.ReadKeyCode();
-      if (scan != kF2Scan || tutor.WelcomeMode) return;
+      if (scan != kF2Scan || tutor.WelcomeMode) return help_shown;
       // The help line is left-aligned 8 x 8 text, even after a printer
       // problem box has changed the font and alignment.
       surface.SetDrawColour(11);
@@ -80,7 +81,7 @@ void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown) {
     } else if ((key == 'P' || key == 'p') && can_print) {
       (void)PrintScreen(tutor, options.printer_port, options.printer_type);
     } else {
-      return;
+      return help_shown;
     }
   }
 }

@@ -25,9 +25,9 @@ struct PromptOptions {
 [[nodiscard]] std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print);
 
 // Draws the prompt box and waits for a key or (with a mouse) a button. F2 on
-// a plot draws the help line above the box and sets help_shown; P or p prints
-// the screen when printing is possible; both keep the wait going. Never sets
-// help_shown to false.
-void PlotPrompt(Tutor& tutor, const PromptOptions& options, bool& help_shown);
+// a plot draws the help line above the box; P or p prints the screen when
+// printing is possible; both keep the wait going. Answers whether the help
+// line was shown.
+[[nodiscard]] bool PlotPrompt(Tutor& tutor, const PromptOptions& options);
 
 }  // namespace vantolis

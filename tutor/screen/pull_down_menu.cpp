@@ -166,18 +166,88 @@ void RequestItem(Tutor& tutor, PullDownBox& box, int item) {
   box.SetBoxWindow();
 }
 
+// The command a poll with no key brings: the highlight follows the pointer
+// over the titles; a left click chooses the entry under it and closes the box
+// anywhere else (on the menu line too), and the right button asks for help.
+std::uint8_t PointerCommand(Tutor& tutor, const PullDownBox& box, MenuKind kind,
+                            const MouseReport& pointer) {
+  RunState& run = tutor.run;
+  std::uint8_t command = menu_command::kNothing;
+  const int b = pointer.buttons;
+  if (b != 0 && Mouse::RowOf(pointer.y) == kMenuRow) command = menu_command::kClose;
+  const int picked = EntryUnderPointer(box.geometry(), box.title_lengths(), pointer.x, pointer.y);
+  if (picked > 0) {
+    run.MenuEntry = static_cast<std::uint8_t>(picked);
+    if (b == 1) {
+      command = menu_command::kChoose;
+      if (kind == MenuKind::kCompoundClasses) run.ClickedOpen = true;
+    }
+  }
+  if (b == 2) {
+    command = menu_command::kHelp;
+  } else if (b == 1 && picked == 0) {
+    command = menu_command::kClose;
+  }
+  return command;
+}
+
+// Carries out one command on the open box; answers the command, kClose when
+// it closes the box.
+std::uint8_t ApplyCommand(Tutor& tutor, PullDownBox& box, MenuKind kind, std::uint8_t command) {
+  RunState& run = tutor.run;
+  const int e = box.Entry(run.MenuEntry);
+  switch (command) {
+    case menu_command::kUp:
+      if (run.MenuEntry == 1) return menu_command::kClose;
+      --run.MenuEntry;
+      break;
+    case menu_command::kDown:
+      run.MenuEntry =
+          static_cast<std::uint8_t>(run.MenuEntry == box.size() ? 1 : run.MenuEntry + 1);
+      break;
+    case menu_command::kLeft:
+    case menu_command::kRight:
+      run.MenuEntry = static_cast<std::uint8_t>(OtherColumnEntry(
+          box.geometry(), run.MenuEntry,
+          command == menu_command::kLeft ? ColumnMove::kLeft : ColumnMove::kRight));
+      break;
+    case menu_command::kChoose:
+      if (kind == MenuKind::kDataItems) RequestItem(tutor, box, e);
+      break;
+    case menu_command::kEscape:
+    case menu_command::kPageUp:
+      return menu_command::kClose;
+    case menu_command::kHelp:
+      MessageBox(tutor, box.Help(e).view());
+      if (kind == MenuKind::kDataItems) tutor.progress.ItemHelpUsed[e] = true;
+      box.SetBoxWindow();
+      break;
+    case menu_command::kResultHelp:
+      if (kind == MenuKind::kDataItems) {
+        HelpAboutResult(tutor, e);
+      } else {
+        MessageBox(tutor, "No help is available for this.");
+      }
+      box.SetBoxWindow();
+      break;
+    default:
+      break;
+  }
+  return command;
+}
+
 }  // namespace
 
-void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
-                  std::span<const std::uint8_t> entries, std::uint8_t& command,
-                  std::uint8_t& choice) {
+void Remember(RunState& run, const BoxOutcome& outcome) {
+  run.MenuCommand = outcome.command;
+  run.MenuChoice = outcome.choice;
+}
+
+BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
+                        std::span<const std::uint8_t> entries) {
   RunState& run = tutor.run;
   PullDownBox box(tutor, kind, left, top, entries);
-  if (box.size() == 0) {
-    command = menu_command::kClose;
-    choice = 0;
-    return;
-  }
+  if (box.size() == 0) return {menu_command::kClose, 0};
   const BoxGeometry& geometry = box.geometry();
   run.MenuEntry = 1;
   box.DrawBox();
@@ -191,6 +261,7 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
     }
   }
 
+  std::uint8_t command = menu_command::kNothing;
   for (;;) {
     box.DrawHighlight(run.MenuEntry);
     command = menu_command::kNothing;
@@ -202,74 +273,16 @@ void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
         tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
       }
     } else if (run.MousePresent) {
-      const MouseReport pointer = input.pointer;
-      const int b = pointer.buttons;
-      if (b != 0 && Mouse::RowOf(pointer.y) == kMenuRow) command = menu_command::kClose;
-      const int picked = EntryUnderPointer(geometry, box.title_lengths(), pointer.x, pointer.y);
-      if (picked > 0) {
-        run.MenuEntry = static_cast<std::uint8_t>(picked);  // the highlight follows the pointer
-        if (b == 1) {
-          command = menu_command::kChoose;
-          if (kind == MenuKind::kCompoundClasses) run.ClickedOpen = true;
-        }
-      }
-      if (b == 2) {
-        command = menu_command::kHelp;
-      } else if (b == 1 && picked == 0) {
-        command = menu_command::kClose;
-      }
+      command = PointerCommand(tutor, box, kind, input.pointer);
     }
-
-    const int e = box.Entry(run.MenuEntry);
-    switch (command) {
-      case menu_command::kUp:
-        if (run.MenuEntry == 1) {
-          command = menu_command::kClose;
-        } else {
-          --run.MenuEntry;
-        }
-        break;
-      case menu_command::kDown:
-        run.MenuEntry =
-            static_cast<std::uint8_t>(run.MenuEntry == box.size() ? 1 : run.MenuEntry + 1);
-        break;
-      case menu_command::kLeft:
-      case menu_command::kRight:
-        run.MenuEntry = static_cast<std::uint8_t>(OtherColumnEntry(
-            geometry, run.MenuEntry,
-            command == menu_command::kLeft ? ColumnMove::kLeft : ColumnMove::kRight));
-        break;
-      case menu_command::kChoose:
-        if (kind == MenuKind::kDataItems) {
-          RequestItem(tutor, box, e);
-        }
-        break;
-      case menu_command::kEscape:
-      case menu_command::kPageUp:
-        command = menu_command::kClose;
-        break;
-      case menu_command::kHelp:
-        MessageBox(tutor, box.Help(e).view());
-        if (kind == MenuKind::kDataItems) tutor.progress.ItemHelpUsed[e] = true;
-        box.SetBoxWindow();
-        break;
-      case menu_command::kResultHelp:
-        if (kind == MenuKind::kDataItems) {
-          HelpAboutResult(tutor, e);
-        } else {
-          MessageBox(tutor, "No help is available for this.");
-        }
-        box.SetBoxWindow();
-        break;
-      default:
-        break;
-    }
+    command = ApplyCommand(tutor, box, kind, command);
     if (command == menu_command::kClose) break;
     if (command == menu_command::kChoose && kind != MenuKind::kDataItems) break;
   }
 
-  choice = box.Entry(run.MenuEntry);
+  const std::uint8_t choice = box.Entry(run.MenuEntry);
   box.Close();
+  return {command, choice};
 }
 
 }  // namespace vantolis

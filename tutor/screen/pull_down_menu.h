@@ -14,17 +14,26 @@
 namespace vantolis {
 
 struct Tutor;
+struct RunState;
 
 // The longest entry list.
 inline constexpr std::size_t kMaxMenuEntries = menu_tables::kMaxEntries;
 
+// How a box ended: menu_command::kChoose with the entry chosen, or kClose
+// with the entry last highlighted (0 for a box without entries).
+struct BoxOutcome {
+  std::uint8_t command = 0;
+  std::uint8_t choice = 0;
+};
+
+// The outcome kept in the run's flags, where the menu line reads it.
+void Remember(RunState& run, const BoxOutcome& outcome);
+
 // Opens a box at screen column `left`, row `top` with `entries` (numbers of
 // the kind, up to the first 0 or the end of the span) and runs it until it
-// closes or, for classes and menu records, an entry is chosen. On return
-// `choice` is the highlighted entry and `command` is menu_command::kChoose
-// for a choice or kClose; the box area is cleared to black.
-void PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
-                  std::span<const std::uint8_t> entries, std::uint8_t& command,
-                  std::uint8_t& choice);
+// closes or, for classes and menu records, an entry is chosen; the box area
+// is cleared to black.
+[[nodiscard]] BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
+                                      std::span<const std::uint8_t> entries);
 
 }  // namespace vantolis

@@ -6,39 +6,40 @@
 
 namespace vantolis {
 
-void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
+bool RunPlot(Tutor& tutor, const PromptOptions& prompt,
              const std::function<void(GraphicsSurface&)>& draw) {
   tutor.WelcomeMode = false;
   tutor.graphics.EnterGraphicsMode(kEgaHighMode);
   draw(tutor.graphics);
-  PlotPrompt(tutor, prompt, help_shown);
+  const bool help_shown = PlotPrompt(tutor, prompt);
   tutor.graphics.ReturnToTextMode();
+  return help_shown;
 }
 
-void DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+bool DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
                      std::string_view line2, std::string_view line3, std::string_view line4,
-                     const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown, [&](GraphicsSurface& surface) {
+                     const PromptOptions& prompt) {
+  return RunPlot(tutor, prompt, [&](GraphicsSurface& surface) {
     DrawPmrPicture(surface, caption, line1, line2, line3, line4);
   });
 }
 
-void DrawMassSpectrum(Tutor& tutor, std::string_view caption, std::string_view mass_data,
-                      const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawMassPicture(surface, caption, mass_data); });
+bool DrawMassSpectrum(Tutor& tutor, std::string_view caption, std::string_view mass_data,
+                      const PromptOptions& prompt) {
+  return RunPlot(tutor, prompt,
+                 [&](GraphicsSurface& surface) { DrawMassPicture(surface, caption, mass_data); });
 }
 
-void DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
-                    std::string_view line2, const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawIrPicture(surface, caption, line1, line2); });
+bool DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+                    std::string_view line2, const PromptOptions& prompt) {
+  return RunPlot(tutor, prompt,
+                 [&](GraphicsSurface& surface) { DrawIrPicture(surface, caption, line1, line2); });
 }
 
-void DrawCnmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view carbon_data,
-                      const PromptOptions& prompt, bool& help_shown) {
-  RunPlot(tutor, prompt, help_shown,
-          [&](GraphicsSurface& surface) { DrawCnmrPicture(surface, caption, carbon_data); });
+bool DrawCnmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view carbon_data,
+                      const PromptOptions& prompt) {
+  return RunPlot(tutor, prompt,
+                 [&](GraphicsSurface& surface) { DrawCnmrPicture(surface, caption, carbon_data); });
 }
 
 }  // namespace vantolis

@@ -1,7 +1,7 @@
 #pragma once
 // The four spectrum plots as the student sees them: the picture, the prompt
-// under it, and back to text mode (blank: the caller redraws it). help_shown
-// comes back true when the student pressed F2 under the plot.
+// under it, and back to text mode (blank: the caller redraws it). Each
+// answers whether the student pressed F2 under the plot for its help line.
 
 #include <functional>
 #include <string_view>
@@ -15,17 +15,17 @@ class GraphicsSurface;
 
 // WelcomeMode off, a fresh picture, the plot's own drawing, the prompt, and
 // back to text mode.
-void RunPlot(Tutor& tutor, const PromptOptions& prompt, bool& help_shown,
-             const std::function<void(GraphicsSurface&)>& draw);
+[[nodiscard]] bool RunPlot(Tutor& tutor, const PromptOptions& prompt,
+                           const std::function<void(GraphicsSurface&)>& draw);
 
-void DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
-                     std::string_view line2, std::string_view line3, std::string_view line4,
-                     const PromptOptions& prompt, bool& help_shown);
-void DrawMassSpectrum(Tutor& tutor, std::string_view caption, std::string_view mass_data,
-                      const PromptOptions& prompt, bool& help_shown);
-void DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
-                    std::string_view line2, const PromptOptions& prompt, bool& help_shown);
-void DrawCnmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view carbon_data,
-                      const PromptOptions& prompt, bool& help_shown);
+[[nodiscard]] bool DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+                                   std::string_view line2, std::string_view line3,
+                                   std::string_view line4, const PromptOptions& prompt);
+[[nodiscard]] bool DrawMassSpectrum(Tutor& tutor, std::string_view caption,
+                                    std::string_view mass_data, const PromptOptions& prompt);
+[[nodiscard]] bool DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+                                  std::string_view line2, const PromptOptions& prompt);
+[[nodiscard]] bool DrawCnmrSpectrum(Tutor& tutor, std::string_view caption,
+                                    std::string_view carbon_data, const PromptOptions& prompt);
 
 }  // namespace vantolis

@@ -8,8 +8,8 @@ namespace vantolis {
 
 struct Tutor;
 
-// Item 2 proton NMR, 3 mass, 8 infrared, 15 carbon-13 NMR. `help_shown`
-// becomes true when the student displayed the help text.
-void ShowSpectrum(Tutor& tutor, int item, const std::string& help_text, bool& help_shown);
+// Item 2 proton NMR, 3 mass, 8 infrared, 15 carbon-13 NMR. Answers whether
+// the student displayed the help text.
+[[nodiscard]] bool ShowSpectrum(Tutor& tutor, int item, const std::string& help_text);
 
 }  // namespace vantolis

@@ -45,8 +45,7 @@ void ShowUserCommands(Tutor& tutor) {
   int left = 3;
   for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
   const std::vector<std::uint8_t> entries = UserCommandEntries(tutor);
-  PullDownMenu(tutor, MenuKind::kCatalogueRecords, left, 5, entries, run.MenuCommand,
-               run.MenuChoice);
+  Remember(run, PullDownMenu(tutor, MenuKind::kCatalogueRecords, left, 5, entries));
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
       case 7:
