@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace vantolis {
 
@@ -36,6 +37,10 @@ class PrinterPort {
   // A printout or a screen dump is complete: a spooling target hands the bytes
   // since the last job on as one job. False when they could not be handed on.
   virtual bool EndJob() = 0;
+  // Why the target could not be written the last time it was not ready
+  // ("/home/ann/vantolis/prints: Permission denied"), or nothing. The tutor's
+  // screen has no room for it; the program says it after the screen.
+  [[nodiscard]] virtual std::string Problem() const { return {}; }
 };
 
 // LPT1 and LPT2 by BIOS port number (0 and 1). Holds no target of its own; a

@@ -18,11 +18,19 @@ namespace {
 constexpr std::uint8_t kPaper = 15;
 constexpr std::uint8_t kInk = 0;
 
-bool DirectoryUsable(const std::string& directory) {
+// Nothing when `directory` is there (made if need be) and writable, else why not.
+std::string DirectoryProblem(const std::string& directory) {
+  if (directory.empty()) return "no home directory for a printer target in ~/";
   std::error_code error;
   std::filesystem::create_directories(directory, error);
-  return std::filesystem::is_directory(directory, error) &&
-         ::access(directory.c_str(), W_OK | X_OK) == 0;
+  if (!std::filesystem::is_directory(directory, error)) {
+    return directory + ": " + (error ? error.message() : "not a directory");
+  }
+  if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+    const int why = errno;
+    return directory + ": " + std::error_code(why, std::generic_category()).message();
+  }
+  return {};
 }
 
 // The number of a file named PORT-NNNN.EXT, or -1.
@@ -75,9 +83,16 @@ std::uint8_t VirtualPrinter::PrintByte(std::uint8_t byte) {
   return printer_status::kIdle;
 }
 
+bool VirtualPrinter::DirectoryUsable() {
+  std::string problem = DirectoryProblem(directory_);
+  if (problem.empty()) return true;
+  problem_ = std::move(problem);
+  return false;
+}
+
 std::uint8_t VirtualPrinter::ReadStatus() {
-  return DirectoryUsable(directory_) ? printer_status::kIdle
-                                     : printer_status::kNotBusy | printer_status::kIoError;
+  return DirectoryUsable() ? printer_status::kIdle
+                           : printer_status::kNotBusy | printer_status::kIoError;
 }
 
 // The next number after every one in the directory (another tutor may print
@@ -123,7 +138,7 @@ bool VirtualPrinter::EndJob() {
   const bool overflow = overflow_;
   overflow_ = false;
   if (job.empty()) return !overflow;
-  if (overflow || !DirectoryUsable(directory_)) return false;
+  if (overflow || !DirectoryUsable()) return false;
   const DecodedJob decoded = DecodePrinterJob(job);
   // A text job is filed as the bytes it was sent, form feed and line ends
   // included, as a file or a printer device records it.

@@ -30,11 +30,13 @@ class VirtualPrinter : public PrinterPort {
   // Ready when its directory is there (it is made if need be) and writable.
   std::uint8_t ReadStatus() override;
   bool EndJob() override;
+  [[nodiscard]] std::string Problem() const override { return problem_; }
 
   // The files written so far, as host paths.
   [[nodiscard]] const std::vector<std::string>& files() const { return files_; }
 
  private:
+  bool DirectoryUsable();  // records the problem when not
   std::optional<std::string> ReserveName(const char* extension);
   bool FilePage(const char* extension, const std::function<bool(const std::string&)>& write);
 
@@ -44,6 +46,7 @@ class VirtualPrinter : public PrinterPort {
   bool overflow_ = false;
   int last_number_ = 0;  // the highest number seen or taken
   std::vector<std::string> files_;
+  std::string problem_;  // why the directory was last found unusable
 };
 
 // The page as it lies on paper: white (15) with black (0) dots, each axis

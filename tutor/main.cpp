@@ -43,6 +43,14 @@ vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> pr
   tutor.run.SavedDirectory = CurrentDirectory();
   vantolis::SessionOutcome outcome = RunTutorSession(tutor);
   path_problems = paths.problems();
+  // A printer target that could not be written: the screen showed only that
+  // the printer was not ready.
+  for (const auto& [name, port] :
+       {std::pair{"LPT1", printers.lpt1.get()}, std::pair{"LPT2", printers.lpt2.get()}}) {
+    if (port != nullptr && !port->Problem().empty()) {
+      path_problems.push_back(std::string(name) + " cannot print: " + port->Problem());
+    }
+  }
   return outcome;
 }
 

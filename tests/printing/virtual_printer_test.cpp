@@ -155,9 +155,12 @@ TEST_F(VirtualPrinterTest, ADirectoryThatCannotBeMadeIsAPrinterThatIsNotReady) {
   fs::create_directories(dir);
   { std::ofstream(dir / "file") << "x"; }
   VirtualPrinter printer((dir / "file" / "prints").string(), "lpt1");
+  EXPECT_EQ(printer.Problem(), "");
   EXPECT_NE(printer.ReadStatus(), printer_status::kIdle);
   (void)printer.PrintByte('x');
   EXPECT_FALSE(printer.EndJob());
+  // Why, for the program to say after its screen.
+  EXPECT_EQ(printer.Problem(), (dir / "file" / "prints").string() + "/: Not a directory");
 }
 
 TEST_F(VirtualPrinterTest, HostIniSettingsNameTheirTargets) {
@@ -218,6 +221,7 @@ TEST_F(VirtualPrinterTest, TargetsInTheHomeFormPrintIntoTheUsersHome) {
   config.lpt1 = "png:~/vantolis/prints";
   const HostPrinters homeless = MakeHostPrinters(config, program_dir, "");
   EXPECT_NE(homeless.lpt1->ReadStatus(), printer_status::kIdle);
+  EXPECT_EQ(homeless.lpt1->Problem(), "no home directory for a printer target in ~/");
 }
 
 }  // namespace
