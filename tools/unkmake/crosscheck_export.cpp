@@ -26,11 +26,19 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
+// Appends each part in turn (no temporaries joined with +, which GCC 12 at -O3
+// reports falsely as overlapping copies).
+template <typename... Parts>
+void Append(std::string& out, const Parts&... parts) {
+  (out.append(parts), ...);
+}
+
 std::string IsotopesJson(const Formula& formula) {
   std::string out = "[";
   const auto pattern = IsotopePattern(formula);
-  for (std::size_t k = 0; k < pattern.size(); ++k) out += (k ? "," : "") + Number(pattern[k]);
-  return out + "]";
+  for (std::size_t k = 0; k < pattern.size(); ++k) Append(out, k ? "," : "", Number(pattern[k]));
+  out += "]";
+  return out;
 }
 
 // The lines of each coupled network simulated on its own: the compiler merges
@@ -77,27 +85,28 @@ std::vector<SpectralLine> LinesByNetwork(const ProtonSpins& spins) {
 
 std::string ProtonJson(const CompoundSource& compound) {
   const auto spins = BuildProtonSpins(compound, kProtonMHz);
-  std::string out = "{\"mhz\":" + Number(kProtonMHz) + ",\"groups\":[";
+  std::string out;
+  Append(out, "{\"mhz\":", Number(kProtonMHz), ",\"groups\":[");
   for (std::size_t g = 0; g < spins.groups.size(); ++g) {
     const auto& group = spins.groups[g];
-    out += (g ? "," : "") + std::string("{\"shift_hz\":") + Number(group.shift_hz) +
-           ",\"spins\":" + std::to_string(group.spins) + ",\"width_hz\":" + Number(group.width_hz) +
-           "}";
+    Append(out, g ? "," : "", "{\"shift_hz\":", Number(group.shift_hz),
+           ",\"spins\":", std::to_string(group.spins), ",\"width_hz\":", Number(group.width_hz),
+           "}");
   }
   out += "],\"couplings\":[";
   for (std::size_t k = 0; k < spins.couplings.size(); ++k) {
     const auto& coupling = spins.couplings[k];
-    out += (k ? "," : "") + std::string("{\"a\":") + std::to_string(coupling.a) +
-           ",\"b\":" + std::to_string(coupling.b) + ",\"j_hz\":" + Number(coupling.j_hz) + "}";
+    Append(out, k ? "," : "", "{\"a\":", std::to_string(coupling.a),
+           ",\"b\":", std::to_string(coupling.b), ",\"j_hz\":", Number(coupling.j_hz), "}");
   }
   out += "],\"lines\":[";
   const auto lines = LinesByNetwork(spins);
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    out += (k ? "," : "") + std::string("[") + Number(lines[k].frequency_hz) + "," +
-           Number(lines[k].intensity) + "," + Number(lines[k].width_hz) + "," +
-           std::to_string(lines[k].group) + "]";
+    Append(out, k ? "," : "", "[", Number(lines[k].frequency_hz), ",", Number(lines[k].intensity),
+           ",", Number(lines[k].width_hz), ",", std::to_string(lines[k].group), "]");
   }
-  return out + "]}";
+  out += "]}";
+  return out;
 }
 
 }  // namespace
@@ -106,13 +115,14 @@ std::string CrosscheckJson(const std::vector<CompoundSource>& compounds) {
   std::string out = "{\"unknowns\":[\n";
   for (std::size_t i = 0; i < compounds.size(); ++i) {
     const auto& c = compounds[i];
-    out += std::string(i ? ",\n" : "") + "{\"number\":" + std::to_string(c.number) +
-           ",\"source\":" + Quoted(c.source) + ",\"formula\":" + Quoted(c.formula.text) +
-           ",\"isotopes\":" + IsotopesJson(c.formula);
-    if (c.proton) out += ",\"proton\":" + ProtonJson(c);
+    Append(out, i ? ",\n" : "", "{\"number\":", std::to_string(c.number),
+           ",\"source\":", Quoted(c.source), ",\"formula\":", Quoted(c.formula.text),
+           ",\"isotopes\":", IsotopesJson(c.formula));
+    if (c.proton) Append(out, ",\"proton\":", ProtonJson(c));
     out += "}";
   }
-  return out + "\n]}\n";
+  out += "\n]}\n";
+  return out;
 }
 
 }  // namespace vantolis::unkmake

@@ -242,12 +242,12 @@ std::string AtomTable(const Structure& s) {
       }
     }
     const auto& atom = s.atom(a);
+    char hydrogens[16] = "";
+    if (atom.hydrogens == 1) std::snprintf(hydrogens, sizeof hydrogens, "H");
+    if (atom.hydrogens > 1) std::snprintf(hydrogens, sizeof hydrogens, "H%d", atom.hydrogens);
     char line[96];
     std::snprintf(line, sizeof line, "%3d  %-2s %-3s %-9s class %d\n", a + 1, atom.element.c_str(),
-                  atom.hydrogens == 0   ? ""
-                  : atom.hydrogens == 1 ? "H"
-                                        : ("H" + std::to_string(atom.hydrogens)).c_str(),
-                  atom.aromatic ? "aromatic" : "", first + 1);
+                  hydrogens, atom.aromatic ? "aromatic" : "", first + 1);
     out += line;
   }
   return out;
