@@ -354,6 +354,7 @@ void TerminalPresenter::DrawText(bool everything) {
 }
 
 void TerminalPresenter::DrawTooSmall() {
+  RemoveGraphicsPictures();
   erase();
   char request[160];
   std::snprintf(request, sizeof request,

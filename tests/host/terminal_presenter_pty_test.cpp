@@ -26,12 +26,12 @@ enum class Answer { kGraphics, kSixel, kNoSixel, kSilent };
 
 // The child's part: a picture, then the text screen with the key it got;
 // its exit status is the scan code (or character) of the first key.
-[[noreturn]] void Child(const char* locale) {
+[[noreturn]] void Child(const char* locale, PictureChoice pictures) {
   ::setenv("TERM", "xterm-256color", 1);
   ::setenv("LC_ALL", locale, 1);
   ::unsetenv("TMUX");
   std::string error;
-  auto presenter = OpenTerminalPresenter(error);
+  auto presenter = OpenTerminalPresenter(error, pictures);
   if (!presenter) _exit(200);
   IndexedImage picture;
   for (int y = 100; y < 200; ++y) {
@@ -73,16 +73,19 @@ struct PtyRun {
   int status = -1;
 };
 
-PtyRun RunInPty(Answer answer, const std::string& key, const char* locale = "C.UTF-8") {
+PtyRun RunInPty(Answer answer, const std::string& key, const char* locale = "C.UTF-8",
+                PictureChoice pictures = PictureChoice::kAuto) {
   int master = -1;
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 100;
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  if (pid == 0) Child(locale);
+  if (pid == 0) Child(locale, pictures);
   PtyRun run;
   if (pid < 0) return run;
-  bool answered = false, key_sent = false;
+  // A forced choice asks the terminal nothing.
+  const bool forced = pictures != PictureChoice::kAuto;
+  bool answered = forced, key_sent = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -106,7 +109,8 @@ PtyRun RunInPty(Answer answer, const std::string& key, const char* locale = "C.U
     }
     // The key once the picture is out: a string's end (sixel, the graphics
     // protocol), a half block or a full Braille cell after the queries.
-    const std::string_view after = asked == std::string::npos
+    const std::string_view after = forced ? std::string_view(run.output)
+                                   : asked == std::string::npos
                                        ? std::string_view()
                                        : std::string_view(run.output).substr(asked);
     // In ASCII (a locale that is not UTF-8) the yellow band shows as cells on
@@ -297,6 +301,28 @@ TEST(TerminalPresenterInAPty, ATerminalThatIsNotUtf8GetsAsciiAndItsLineDrawingSe
   const auto set = output.find("\x1b(0");
   ASSERT_NE(set, std::string::npos);
   EXPECT_NE(output.find("lqk", set), std::string::npos);
+}
+
+TEST(TerminalPresenterInAPty, HostIniForcesAKindOfPictureWithoutAskingTheTerminal) {
+  const struct {
+    const char* name;
+    PictureChoice pictures;
+    bool sixel, braille, blocks;
+  } cases[] = {
+      {"sixel", PictureChoice::kSixel, true, false, false},
+      {"braille", PictureChoice::kBraille, false, true, false},
+      {"blocks", PictureChoice::kBlocks, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PtyRun run = RunInPty(Answer::kSilent, "x", "C.UTF-8", c.pictures);
+    EXPECT_EQ(run.status, 'x');
+    EXPECT_EQ(run.output.find("\x1b[c"), std::string::npos) << "the attributes were asked for";
+    EXPECT_EQ(run.output.find("\x1b_G"), std::string::npos) << "the graphics protocol was asked";
+    EXPECT_EQ(run.output.find("\x1bP") != std::string::npos, c.sixel);
+    EXPECT_EQ(FindBraille(run.output) != std::string::npos, c.braille);
+    EXPECT_EQ(run.output.find("\xE2\x96\x80") != std::string::npos, c.blocks);
+  }
 }
 
 }  // namespace
