@@ -2,18 +2,18 @@
 
 #include "common/menu_tables.h"
 #include "tutor/screen/pull_down_menu.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
 
-constexpr int kBoxTop = 5;
 constexpr int kDataMenuLeft = 4;
 
 }  // namespace
 
 void ShowDataMenu(Tutor& tutor) {
-  Remember(tutor.run, PullDownMenu(tutor, MenuKind::kDataItems, kDataMenuLeft, kBoxTop,
+  Remember(tutor.run, PullDownMenu(tutor, MenuKind::kDataItems, kDataMenuLeft, layout::kBoxTop,
                                    menu_tables::DataItems(tutor.unknown.Group)));
 }
 
@@ -23,10 +23,10 @@ void ShowClassMenus(Tutor& tutor) {
   const int menu_item = run.MenuItem;
   int left = static_cast<int>(catalogue.MenuTitle[1].size()) + 7;
   if (menu_item == 3) left = left + static_cast<int>(catalogue.MenuTitle[2].size()) - 1;
-  Remember(run, PullDownMenu(tutor, MenuKind::kCompoundClasses, left, kBoxTop,
+  Remember(run, PullDownMenu(tutor, MenuKind::kCompoundClasses, left, layout::kBoxTop,
                              menu_tables::ClassOrder()));
   if (run.MenuCommand == menu_command::kClose) return;
-  Remember(run, PullDownMenu(tutor, MenuKind::kDataItems, left, kBoxTop,
+  Remember(run, PullDownMenu(tutor, MenuKind::kDataItems, left, layout::kBoxTop,
                              menu_item == 3 ? menu_tables::DerivativesOfClass(run.MenuChoice)
                                             : menu_tables::TestsOfClass(run.MenuChoice)));
 }

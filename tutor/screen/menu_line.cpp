@@ -7,13 +7,12 @@
 #include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_command.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
 
-constexpr int kMenuRow = 3;
-constexpr int kHintRow = 23;
 constexpr int kMainItems = 6;
 constexpr int kLeadingBlanks = 4;
 constexpr int kBlanksAfterTitle = 3;
@@ -23,9 +22,6 @@ constexpr int kLastLineColumn = kScreenColumns - 1;
 // F1 on item 5 when a student may not erase the record: the help is cut
 // before the sentence about doing so.
 constexpr std::size_t kCutItem5Help = 101;
-
-constexpr int kPointerHomeX = 320;
-constexpr int kPointerHomeY = 110;
 
 // Writes `text` at the cursor of the menu line, but nothing past column 79.
 void WriteOnLine(Console& console, std::string_view text) {
@@ -49,7 +45,7 @@ MenuLineSpan MenuItemColumns(const Tutor& tutor, int item) {
 void DrawMenuLine(Tutor& tutor) {
   Console& console = tutor.console;
   const bool mouse = tutor.run.MousePresent;
-  console.SetWindow(1, kMenuRow, kScreenColumns, kMenuRow);
+  console.SetWindow(1, layout::kMenuRow, kScreenColumns, layout::kMenuRow);
   console.SetTextColour(0);
   console.SetBackColour(15);
   console.ClearWindow();
@@ -68,7 +64,7 @@ void DrawMenuLine(Tutor& tutor) {
     console.SetBackColour(15);
     WriteOnLine(console, std::string(kBlanksAfterTitle, ' '));
   }
-  console.SetWindow(1, kHintRow, kScreenColumns, kHintRow);
+  console.SetWindow(1, layout::kHintRow, kScreenColumns, layout::kHintRow);
   console.ClearWindow();
   console.WriteText(" ");
   console.WriteText(tutor.catalogue.MenuHint[tutor.run.MenuItem].view());
@@ -125,12 +121,12 @@ void MenuLineLoop(Tutor& tutor) {
       ReadCommand(tutor, run.MenuCommand);
       if (run.MousePresent) {
         tutor.mouse.WaitMouseRelease();
-        tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+        tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
       }
     } else if (run.MousePresent) {
       const MouseReport pointer = input.pointer;
       if (pointer.buttons == 2) run.MenuCommand = menu_command::kHelp;
-      if (Mouse::RowOf(pointer.y) == kMenuRow) {
+      if (Mouse::RowOf(pointer.y) == layout::kMenuRow) {
         const int column = Mouse::ColumnOf(pointer.x);
         for (int k = 1; k <= kMainItems; ++k) {
           const MenuLineSpan span = MenuItemColumns(tutor, k);

@@ -4,6 +4,7 @@
 
 #include "tutor/rules/naming.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
@@ -58,7 +59,7 @@ void ShowNamingVerdict(Tutor& tutor, bool correct) {
   console.ClearWindow();
   if (tutor.run.MousePresent) {
     tutor.mouse.ShowMousePointer();
-    tutor.mouse.PlaceMousePointer(320, 110);
+    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tutor/screen/primitives.h"
 
 #include "common/pc_keys.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
@@ -65,7 +66,7 @@ void MessageBox(Tutor& tutor, std::string_view text) {
   Console& console = tutor.console;
   const bool mouse = tutor.run.MousePresent;
   if (mouse) tutor.mouse.HideMousePointer();
-  console.SetWindow(1, 17, 80, 21);
+  console.SetWindow(1, layout::kMessageTop, kScreenColumns, layout::kMessageBottom);
   console.SetTextColour(14);
   console.SetBackColour(9);
   console.ClearWindow();

@@ -6,14 +6,13 @@
 #include "tutor/graphics/printers.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 #include "tutor/screen/user_commands.h"
 
 namespace vantolis {
 namespace {
 
-constexpr int kPointerHomeX = 320;
-constexpr int kPointerHomeY = 110;
 constexpr std::uint8_t kFormFeed = 12;
 
 // "This unknown is a ...", with the unknown's number and the student's name
@@ -78,7 +77,7 @@ void PrintObtained(Tutor& tutor) {
     PrintData(tutor);
   }
   if (tutor.run.MousePresent) {
-    tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
     tutor.mouse.ShowMousePointer();
   }
 }

@@ -8,15 +8,11 @@
 #include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
-
-constexpr int kHintRow = 23;
-constexpr int kPointerHomeX = 320;
-constexpr int kPointerHomeY = 110;
-constexpr int kMenuRow = 3;
 
 // One open box: what it lists and where, and which entry was drawn highlighted.
 class PullDownBox {
@@ -108,7 +104,7 @@ class PullDownBox {
     console.SetBackColour(15);
     console.SetTextColour(0);
     highlighted_ = position;
-    console.SetWindow(1, kHintRow, kScreenColumns, kHintRow);
+    console.SetWindow(1, layout::kHintRow, kScreenColumns, layout::kHintRow);
     console.SetBackColour(15);
     console.ClearWindow();
     console.WriteText(" ");
@@ -174,7 +170,7 @@ std::uint8_t PointerCommand(Tutor& tutor, const PullDownBox& box, MenuKind kind,
   RunState& run = tutor.run;
   std::uint8_t command = menu_command::kNothing;
   const int b = pointer.buttons;
-  if (b != 0 && Mouse::RowOf(pointer.y) == kMenuRow) command = menu_command::kClose;
+  if (b != 0 && Mouse::RowOf(pointer.y) == layout::kMenuRow) command = menu_command::kClose;
   const int picked = EntryUnderPointer(box.geometry(), box.title_lengths(), pointer.x, pointer.y);
   if (picked > 0) {
     run.MenuEntry = static_cast<std::uint8_t>(picked);
@@ -257,7 +253,7 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
       tutor.mouse.PlaceMousePointer(PointerXOfColumn(geometry.left + 1),
                                     PointerYOfRow(geometry.top));
     } else {
-      tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+      tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
     }
   }
 
@@ -270,7 +266,7 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
       ReadCommand(tutor, command);
       if (run.MousePresent) {
         tutor.mouse.WaitMouseRelease();
-        tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+        tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
       }
     } else if (run.MousePresent) {
       command = PointerCommand(tutor, box, kind, input.pointer);

@@ -8,14 +8,12 @@
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/student_screens.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
-
-constexpr int kPointerHomeX = 320;
-constexpr int kPointerHomeY = 110;
 
 // A page is full after 15 lines of tests or 14 with a derivative.
 constexpr int kTestPageLines = 15;
@@ -33,7 +31,7 @@ bool SpectrumPrintable(Tutor& tutor) {
 
 void PlacePointerHome(Tutor& tutor) {
   if (!tutor.run.MousePresent) return;
-  tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+  tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
   tutor.mouse.ShowMousePointer();
 }
 

@@ -7,18 +7,14 @@
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/print_obtained.h"
 #include "tutor/screen/pull_down_menu.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/tutor.h"
 #include "tutor/screen/user_commands.h"
 #include "tutor/session/run_files.h"
 #include "tutor/session/student_flow.h"
 
 namespace vantolis {
-namespace {
-
-constexpr int kPointerHomeX = 320;
-constexpr int kPointerHomeY = 110;
-
-}  // namespace
+namespace {}  // namespace
 
 void NameCompound(Tutor& tutor) {
   UserProgress& progress = tutor.progress;
@@ -99,7 +95,7 @@ void MainLoop(Tutor& tutor) {
   DrawMenuLine(tutor);
   if (run.FirstPass) ShowInstructions(tutor);
   if (run.MousePresent) {
-    tutor.mouse.PlaceMousePointer(kPointerHomeX, kPointerHomeY);
+    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
     tutor.mouse.ShowMousePointer();
   }
   do {

@@ -6,6 +6,7 @@
 #include "common/number_rule.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen_layout.h"
 #include "tutor/screen/student_screens.h"
 #include "tutor/screen/tutor.h"
 #include "tutor/session/run_files.h"
@@ -165,7 +166,7 @@ void EraseStudentRecord(Tutor& tutor) {
   UserProgress& progress = tutor.progress;
   const Settings& settings = tutor.settings;
   const bool mouse = tutor.run.MousePresent;
-  console.SetWindow(1, 17, kScreenColumns, 21);
+  console.SetWindow(1, layout::kMessageTop, kScreenColumns, layout::kMessageBottom);
   console.SetBackColour(9);
   console.SetTextColour(14);
   console.ClearWindow();
@@ -184,11 +185,11 @@ void EraseStudentRecord(Tutor& tutor) {
   }
   HideCursor(tutor);
   if (mouse) {
-    tutor.mouse.PlaceMousePointer(320, 110);
+    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
     tutor.mouse.ShowMousePointer();
   }
   const auto clear_message_area = [&console] {
-    console.SetWindow(1, 17, kScreenColumns, 21);
+    console.SetWindow(1, layout::kMessageTop, kScreenColumns, layout::kMessageBottom);
     console.SetBackColour(0);
     console.ClearWindow();
   };
