@@ -163,6 +163,34 @@ TEST(ProtonSpinsTest, ACouplingAcrossAnOpenGeometryIsAskedFor) {
   EXPECT_NO_THROW((void)BuildProtonSpins(Source("C/C=C/C", butene), kProtonMHz));
 }
 
+TEST(ProtonSpinsTest, TheTwoHydrogensOfAVinylCh2AreTwoSignals) {
+  // Styrene: the =CH2 (atom 1) as two signals, cis and trans to the ring; the
+  // compiler cannot tell which is which, so the source gives both couplings.
+  const std::vector<Signal> vinyl = {{"Ha", {1}, 5.22, 1},
+                                     {"Hb", {1}, 5.73, 1},
+                                     {"Hx", {2}, 6.70, 1},
+                                     {"ring", {4, 5, 6, 7, 8}, 7.3, 5}};
+  EXPECT_THROW((void)BuildProtonSpins(Source("C=Cc1ccccc1", vinyl), kProtonMHz), CompileError);
+  const auto spins = BuildProtonSpins(
+      Source("C=Cc1ccccc1", vinyl, {{0, 2, 10.9, "coupled"}, {1, 2, 17.6, "coupled"}}), kProtonMHz);
+  EXPECT_DOUBLE_EQ(CouplingBetween(spins, 0, 1), 1.5);  // geminal on =CH2
+  EXPECT_DOUBLE_EQ(CouplingBetween(spins, 0, 2), 10.9);
+  EXPECT_DOUBLE_EQ(CouplingBetween(spins, 1, 2), 17.6);
+  // A CH2 whose hydrogens the structure makes alike is never split.
+  try {
+    (void)BuildProtonSpins(
+        Source(
+            "CCO",
+            {{"CH3", {1}, 1.2, 3}, {"Ha", {2}, 3.6, 1}, {"Hb", {2}, 3.7, 1}, {"OH", {3}, 2.6, 1}}),
+        kProtonMHz);
+    FAIL() << "built";
+  } catch (const CompileError& e) {
+    EXPECT_NE(std::string(e.what()).find("atom 2 (C) is named by signals 2 and 3"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 std::vector<ProtonLine> Simulate(const CompoundSource& c,
                                  std::vector<std::size_t>& signal_of_line) {
   const auto spins = BuildProtonSpins(c, kProtonMHz);
