@@ -136,11 +136,13 @@ TEST(StagedCourse, EveryNumberOfEveryGroupLoadsAndEachOfItsSpectraDraws) {
       UnknownData unknown;
       ASSERT_EQ(ParseUnknown(unknown, Bytes(kStage / FileName(n)), NameKey()), "");
       const auto added = drawer.DataPixels(unknown);
-      // A trace or a set of bars: well over a caption's worth of pixels.
+      // A trace: well over a caption's worth of pixels; bars and lines: at
+      // least one full-height bar with its label (a spectrum of few ions, as
+      // vinyl acetate's, has little more).
       EXPECT_GT(added.at("proton"), 300);
       EXPECT_GT(added.at("infrared"), 300);
       if (group.first == 60) {
-        EXPECT_GT(added.at("mass"), 300);
+        EXPECT_GT(added.at("mass"), 150);
         EXPECT_GT(added.at("carbon"), 100);
       }
     }
