@@ -24,6 +24,12 @@ target_compile_options(vantolis_options INTERFACE
   -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wimplicit-fallthrough)
 if(VANTOLIS_WARNINGS_ARE_ERRORS)
   target_compile_options(vantolis_options INTERFACE -Werror)
+  # GCC 12 at -O2/-O3 takes libstdc++'s own string insert (behind
+  # "text" + std::string) for an overlapping copy (GCC bug 105329): shown,
+  # never an error, since the code it points at is the library's.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(vantolis_options INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 if(VANTOLIS_SANITIZE)
   target_compile_options(vantolis_options INTERFACE
