@@ -40,20 +40,34 @@ crlf "" TRUE 60 "" >"$dir/user.txt"
 # $apart a character that is no letter or digit, or the line's end).
 braille=$'\xe2[\xa0-\xa3]'
 apart='([^A-Za-z0-9]|^|$)'
+# A picture reaches the pane row by row: the line may take a moment.
 expect_line() {
-  e2e_screen | LC_ALL=C grep -qE -- "$1" || e2e_fail "$2 (no line matches: $1)"
+  local waited=0
+  until e2e_screen | LC_ALL=C grep -qE -- "$1"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    ((waited < 100)) || e2e_fail "$2 (no line matches: $1)"
+  done
 }
 
 # Opens the highlighted entry once the hint shows it is item $1, checks the
-# picture's texts, F2's help line, and leaves the picture with a key.
+# picture's texts (lines that must match, or with a leading ! must not), F2's
+# help line, and leaves the picture with a key.
 spectrum() {
   local item=$1 title=$2
   shift 2
   e2e_wait_for "Hint of item $item"
   e2e_keys Enter
   e2e_wait_for "$title"
+  e2e_wait_for "to continue"  # the last row: the whole picture is out
   local pattern
-  for pattern in "$@"; do expect_line "$pattern" "item $item at ${size}"; done
+  for pattern in "$@"; do
+    if [[ $pattern == '!'* ]]; then
+      e2e_screen | LC_ALL=C grep -qE -- "${pattern:1}" && e2e_fail "item $item shows ${pattern:1}"
+    else
+      expect_line "$pattern" "item $item at ${size}"
+    fi
+  done
   expect_line "Use F2 for help.* to continue" "the prompt of item $item"
   e2e_screen | LC_ALL=C grep -q "$braille" || e2e_fail "no Braille dots in the picture of item $item"
   e2e_keys F2
@@ -87,8 +101,7 @@ for size in "80 25" "160 50"; do
     "Transmittance" "^ *100 *$braille" "^ *0 *$braille"
   e2e_keys Down
   spectrum 3 "Mass Spectrum" "^ *30 +40 +50" "220 +230 *$" "^ *m/z *$" "${apart}43$apart" \
-    "$braille.*${apart}88$apart"
-  e2e_screen | LC_ALL=C grep -qE "${apart}45$apart" && e2e_fail "a mass peak 15 high was labelled"
+    "$braille.*${apart}88$apart" "!${apart}45$apart"  # 45 is 15 high: no label
   e2e_keys Down Down Down
   spectrum 2 "Pmr Spectrum (60 MHz)" "^ *8 +7 +6 +5 +4 +3 +2 +1 +0 *$" "^ *ppm *$" \
     "${apart}23$apart.*${apart}39$apart" "Result of item 2 for unknown 60"
