@@ -4,8 +4,8 @@
 # RAM disk, or a floppy image for a virtual machine) and runs setup from. It
 # holds the stripped programs and modules, setup among them, and the data
 # files that setup copies, and it must fit setup's floppy test: at most
-# 2,000,000 bytes. With IMAGE it is also written into a 1.44 MB FAT image
-# (mtools: mformat, mcopy).
+# 2,000,000 bytes. With IMAGE it is also written into a FAT floppy image
+# (mtools: mformat, mcopy), 1.44 MB while it fits, else 1.92 MB.
 set(limit 2000000)
 foreach(required STAGE OUT PROGRAMS STRIP)
   if(NOT DEFINED ${required})
@@ -44,16 +44,18 @@ endif()
 message(STATUS "Master ${OUT}: ${total} bytes (setup accepts at most ${limit})")
 
 if(DEFINED IMAGE)
-  # A 1.44 MB disk holds 1,457,664 bytes of files; a larger master (the full
-  # course of 99 unknowns) goes on a 2.88 MB disk.
-  set(format 1440)
+  # A 1.44 MB disk holds 1,457,664 bytes of files. A larger master (the full
+  # course) goes on a 1.92 MB disk of 80 tracks, 2 heads and 24 sectors
+  # (1,966,080 bytes): still a floppy to setup, which refuses a drive of more
+  # than 2,000,000 bytes, as a 2.88 MB disk would be.
+  set(geometry -f 1440)
   set(format_name "1.44 MB")
   if(total GREATER 1400000)
-    set(format 2880)
-    set(format_name "2.88 MB")
+    set(geometry -t 80 -h 2 -s 24)
+    set(format_name "1.92 MB")
   endif()
   file(REMOVE "${IMAGE}")
-  execute_process(COMMAND mformat -i "${IMAGE}" -C -f ${format} -v VANTOLIS ::
+  execute_process(COMMAND mformat -i "${IMAGE}" -C ${geometry} -v VANTOLIS ::
                   RESULT_VARIABLE failed)
   if(NOT failed)
     execute_process(COMMAND mcopy -i "${IMAGE}" -p ${written} :: RESULT_VARIABLE failed)

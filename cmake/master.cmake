@@ -1,7 +1,7 @@
 # `cmake --build build --target master` writes build/master/, the master that
 # setup installs from (see cmake/make_master.cmake); `--target master_image`
-# also writes build/master.img, a 1.44 MB FAT floppy image of it, where
-# mtools is installed.
+# also writes build/master.img, a FAT floppy image of it (1.44 MB, or 1.92 MB
+# for a larger master), where mtools is installed.
 set(VANTOLIS_MASTER_DIR ${CMAKE_BINARY_DIR}/master)
 set(VANTOLIS_MASTER_IMAGE ${CMAKE_BINARY_DIR}/master.img)
 # The program list goes through the command line with "," for ";".

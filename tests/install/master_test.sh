@@ -4,7 +4,8 @@
 # files setup copies and nothing else, fits setup's floppy test (at most
 # 2,000,000 bytes; exactly 2,000,000 passes and one byte more is refused by
 # the script itself), fits the README's RAM disk, and goes whole into a
-# floppy image (1.44 MB while the files leave room on it, 2.88 MB for the full course).
+# floppy image (1.44 MB while the files leave room on it, else 1.92 MB, which
+# setup still takes for a floppy).
 # Usage: master_test.sh SOURCE_DIR BUILD_DIR STAGE_DIR STRIP
 set -euo pipefail
 source_dir=$1
@@ -59,10 +60,11 @@ fi
 
 # The floppy image holds every file, byte for byte.
 if [[ -n "$image_wanted" ]]; then
-  # 1.44 MB while the files leave room on it (1,400,000 bytes), else 2.88 MB.
+  # 1.44 MB while the files leave room on it (1,400,000 bytes), else 1.92 MB:
+  # never more than the 2,000,000 bytes setup accepts as a floppy.
   files_size=$(du -cb "$master"/* | tail -1 | cut -f1)
   disk=1474560
-  ((files_size > 1400000)) && disk=2949120
+  ((files_size > 1400000)) && disk=1966080
   [[ $(stat -c %s "$image_wanted") == "$disk" ]] || fail "the image is not a $disk-byte floppy"
   mkdir "$scratch/back"
   mcopy -i "$image_wanted" -n -s '::*' "$scratch/back/"
