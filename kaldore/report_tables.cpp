@@ -9,7 +9,10 @@ namespace {
 
 std::string Unknowns(const std::vector<int>& unknowns) {
   std::string text;
-  for (const int u : unknowns) text += (text.empty() ? "" : " ") + UnknownListText({u});
+  for (const int u : unknowns) {
+    if (!text.empty()) text += ' ';
+    text += UnknownListText({u});
+  }
   return text;
 }
 

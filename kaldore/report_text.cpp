@@ -72,7 +72,10 @@ std::string ReportCsv(const ClassReport& report) {
   std::string out;
   auto row = [&out](const std::string& id, const std::vector<std::string>& cells) {
     out += id;
-    for (const std::string& cell : cells) out += "," + CsvField(cell);
+    for (const std::string& cell : cells) {
+      out += ',';
+      out += CsvField(cell);
+    }
     out += "\r\n";
   };
   for (const Table& t : ReportTables(report)) {
