@@ -34,6 +34,9 @@ fixture_spectrum() {
 source "$(dirname "$0")/../session/tmux_fixture.sh"
 unknown 60 "colourless liquid" "ETHYL ACETATE"
 crlf "" TRUE 60 "" >"$dir/user.txt"
+# A tmux built with sixel offers it in its answers, and the picture would be
+# pixels, which capture-pane cannot read: the Braille picture is asked for.
+printf 'pictures=braille\n' >"$dir/host.ini"
 
 # The screen has a line matching the extended regular expression (bytes:
 # $braille is the start of any Braille pattern, U+2800..U+28FF in UTF-8, and
