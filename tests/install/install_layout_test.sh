@@ -13,9 +13,6 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantolis-install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $1" >&2; exit 1; }
 
-# Something a run left in the stage must not be installed.
-touch "$stage/unksdone.txt.install-test-stray"
-trap 'rm -rf "$scratch" "$stage/unksdone.txt.install-test-stray"' EXIT
 
 prefix="$scratch/root/usr/local"
 cmake --install "$build" --prefix "$prefix" --strip >"$scratch/install.log" ||

@@ -27,9 +27,15 @@ make_master() { # OUT STAGE PROGRAMS STRIP [IMAGE]
 master="$scratch/master"
 image_wanted=""
 command -v mformat >/dev/null && command -v mcopy >/dev/null && image_wanted="$scratch/master.img"
-touch "$stage/unksdone.txt.master-test-stray"
-trap 'rm -f "$stage/unksdone.txt.master-test-stray"; cleanup' EXIT
-make_master "$master" "$stage" "$(IFS=,; echo "${programs[*]}")" "$strip_program" "$image_wanted" \
+# A copy of the stage with what a run leaves behind, none of which may go on
+# the master (the stage itself is not touched: other tests copy it).
+copy="$scratch/stage"
+cp -a "$stage" "$copy"
+mkdir -p "$copy/prints"
+echo "a printout" >"$copy/prints/lpt1-0001.txt"
+printf 'a log\r\n' >"$copy/unksdone.txt"
+echo "left by a killed save" >"$copy/user.txt.vantolis-save-AbCdEf"
+make_master "$master" "$copy" "$(IFS=,; echo "${programs[*]}")" "$strip_program" "$image_wanted" \
   >"$scratch/log" 2>&1 || { cat "$scratch/log" >&2; fail "the master could not be written"; }
 
 expected=("${programs[@]}" cclasses.txt mainmenu.txt titles.txt vantolis.ini user.txt host.ini)
