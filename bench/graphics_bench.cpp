@@ -85,7 +85,8 @@ struct TutorBench {
 void BM_PmrSpectrumWithPrompt(benchmark::State& state) {
   const auto& f = Fixture();
   TutorBench b;
-  const PromptOptions prompt{"Help about this spectrum.", false, 0, ""};
+  const PromptOptions prompt{"Help about this spectrum.", false, Lpt::kNone,
+                             GraphicsPrinter::kNone};
   for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
     (void)DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
@@ -97,7 +98,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   TutorBench b;
   for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
-    WelcomeScreen(b.tutor, "Anna", kVersionLine, false, 0, "");
+    WelcomeScreen(b.tutor, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
   }
 }
 BENCHMARK(BM_WelcomeScreen);

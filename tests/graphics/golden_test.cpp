@@ -12,7 +12,7 @@ namespace vantolis::testing_graphics {
 namespace {
 
 PromptOptions PlotOptions() {
-  return PromptOptions{"Help about this spectrum.", false, 0, ""};
+  return PromptOptions{"Help about this spectrum.", false, Lpt::kNone, GraphicsPrinter::kNone};
 }
 
 TEST(GoldenPictures, WelcomeScreenForANewAndAReturningStudent) {
@@ -21,7 +21,7 @@ TEST(GoldenPictures, WelcomeScreenForANewAndAReturningStudent) {
     SCOPED_TRACE(golden);
     TutorRig rig(/*has_mouse=*/true);
     rig.presenter.Key(' ');
-    WelcomeScreen(rig.tutor, name, kVersionLine, true, 0, "");
+    WelcomeScreen(rig.tutor, name, kVersionLine, true, Lpt::kNone, GraphicsPrinter::kNone);
     ExpectMatchesGolden(rig.presenter.last_picture(), golden);
   }
 }

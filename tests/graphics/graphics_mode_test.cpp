@@ -60,8 +60,8 @@ TEST(WelcomeScreen, GreetsANewStudentAndAReturningOneAsOneLine) {
   TutorRig back;
   fresh.presenter.Key(' ');
   back.presenter.Key(' ');
-  WelcomeScreen(fresh.tutor, "", kVersionLine, false, 0, "");
-  WelcomeScreen(back.tutor, "Anna", kVersionLine, false, 0, "");
+  WelcomeScreen(fresh.tutor, "", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
+  WelcomeScreen(back.tutor, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
   // The greeting's row: "Welcome to" is as wide as the pieces say.
   GraphicsSurface& s = back.tutor.graphics;
   s.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 2);

@@ -30,7 +30,8 @@ TEST_P(PromptGeometry, BoxAndTextAreCentredOnX317) {
   rig.tutor.WelcomeMode = c.welcome;
   rig.presenter.Key(' ');
   bool help_shown = false;
-  const PromptOptions options{"help", c.mouse, c.printing ? 1 : 0, c.printing ? "HP" : ""};
+  const PromptOptions options{"help", c.mouse, c.printing ? Lpt::kLpt1 : Lpt::kNone,
+                              c.printing ? GraphicsPrinter::kHp : GraphicsPrinter::kNone};
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
   help_shown = PlotPrompt(rig.tutor, options);
 
@@ -74,7 +75,8 @@ TEST(PlotPrompt, F2DrawsTheHelpLineAndKeepsWaiting) {
   rig.presenter.Scan(60).Scan(60).Key('x').Key('y');
   bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  help_shown = PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""});
+  help_shown = PlotPrompt(
+      rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
   EXPECT_TRUE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // "x" ended it
   const IndexedImage& image = rig.presenter.last_picture();
@@ -88,7 +90,8 @@ TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
   rig.presenter.Scan(60).Key('x');
   bool help_shown = false;
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  help_shown = PlotPrompt(rig.tutor, PromptOptions{"Look at the peaks.", false, 0, ""});
+  help_shown = PlotPrompt(
+      rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
   EXPECT_FALSE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);
   EXPECT_EQ(CountColour(rig.presenter.last_picture(), 11, 0, 0, 639, 349), 0);
@@ -116,7 +119,8 @@ TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
     rig.lpt1.SetStatus(c.status);
     rig.presenter.Key('p').Key('x');
     rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-    (void)PlotPrompt(rig.tutor, PromptOptions{"", false, c.port, c.type});
+    (void)PlotPrompt(rig.tutor,
+                     PromptOptions{"", false, LptNumbered(c.port), ParseGraphicsPrinter(c.type)});
     EXPECT_EQ(rig.presenter.steps_left(), 1u);
     EXPECT_TRUE(rig.lpt1.bytes().empty());
     EXPECT_EQ(CountColour(rig.presenter.last_picture(), 12, 0, 336, 639, 343) > 0, true);
@@ -131,7 +135,7 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
   rig.lpt1.ChangeStatusAtRead(2, 144);  // and ready from the next look on
   rig.presenter.Key('P').Key('x');
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "HP"});
+  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kHp});
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // P ended the wait
   EXPECT_TRUE(rig.lpt1.bytes().empty());
   EXPECT_EQ(PromptText(false, false, false).size(), 40u);
@@ -143,7 +147,7 @@ TEST(PlotPrompt, POrPPrintsTheScreenAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Key('P').Key('p').Key('x');
   rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, 1, "EP8"});
+  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kEpson8});
   EXPECT_EQ(rig.presenter.steps_left(), 0u);
   EXPECT_EQ(rig.lpt1.bytes().size(), 2u * 27179u);  // two whole 8-pin dumps
 }
@@ -155,7 +159,7 @@ TEST(PlotPrompt, AClickEndsTheWaitOnlyWithAMouse) {
     rig.tutor.run.MousePresent = mouse;
     rig.presenter.MouseAt(100, 100, 1).Key('x').Key('y');
     rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
-    (void)PlotPrompt(rig.tutor, PromptOptions{"", mouse, 0, ""});
+    (void)PlotPrompt(rig.tutor, PromptOptions{"", mouse, Lpt::kNone, GraphicsPrinter::kNone});
     // With a mouse the held button ends it before any key is taken.
     EXPECT_EQ(rig.presenter.steps_left(), mouse ? 2u : 1u);
   }

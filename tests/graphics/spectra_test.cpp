@@ -207,7 +207,7 @@ TEST(SpectrumPlots, EachClearsWelcomeModeWaitsUnderItsPromptAndEndsInText) {
     rig.tutor.WelcomeMode = true;
     rig.presenter.Scan(60).Key('x');
     bool help_shown = false;
-    const PromptOptions prompt{"help", false, 0, ""};
+    const PromptOptions prompt{"help", false, Lpt::kNone, GraphicsPrinter::kNone};
     switch (plot) {
       case 0:
         help_shown = DrawPmrSpectrum(rig.tutor, "c", f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);

@@ -138,7 +138,8 @@ bool AnyLineHasApart(const std::vector<std::string>& lines, const std::string& t
 
 TEST(TextRunRecord, EveryTextOfEachSpectrumReachesTheCellsWhole) {
   const FixtureSpectra& f = Fixture();
-  const PromptOptions options{"Help about this spectrum.", false, 0, ""};
+  const PromptOptions options{"Help about this spectrum.", false, Lpt::kNone,
+                              GraphicsPrinter::kNone};
   struct Case {
     const char* name;
     std::vector<std::string> must_read;

@@ -64,8 +64,9 @@ TEST(PlotPrinting, ABusyPrinterGetsTheBoxAndNothingButTheReadinessTest) {
   rig.presenter.Key('P').Scan(60).Key(' ');  // P, then F2 under the box
   bool help_shown = false;
   const auto& f = Fixture();
-  help_shown = DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass,
-                                PromptOptions{"Help line", false, 1, "HP"});
+  help_shown =
+      DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass,
+                       PromptOptions{"Help line", false, Lpt::kLpt1, GraphicsPrinter::kHp});
   EXPECT_TRUE(rig.lpt1.bytes().empty());
   const IndexedImage& picture = rig.presenter.last_picture();
   ExpectProblemBox(picture);
@@ -101,7 +102,7 @@ TEST(PlotPrinting, APrinterThatFailsMidDumpStopsTheDumpAndCanPrintAgainOnceFixed
     // the fourth P's (5) finds the printer on again.
     rig.lpt2.ChangeStatusAtRead(5, 144);
     (void)DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon,
-                           PromptOptions{"help", false, 2, c.type});
+                           PromptOptions{"help", false, Lpt::kLpt2, ParseGraphicsPrinter(c.type)});
     const auto& jobs = rig.lpt2.jobs();
     ASSERT_EQ(jobs.size(), 3U);
     EXPECT_EQ(jobs[0].size(), c.full);
@@ -129,8 +130,9 @@ TEST(PlotPrinting, AfterF2ThePrintHoldsTheHelpLineButNotThePromptBox) {
     rig.presenter.Scan(60).Key('P').Key(27);
     bool help_shown = false;
     const auto& f = Fixture();
-    help_shown = DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2,
-                                PromptOptions{"Help about this spectrum.", false, 1, type});
+    help_shown = DrawIrSpectrum(
+        rig.tutor, f.ir_caption, f.ir1, f.ir2,
+        PromptOptions{"Help about this spectrum.", false, Lpt::kLpt1, ParseGraphicsPrinter(type)});
     ASSERT_TRUE(help_shown);
     ASSERT_EQ(rig.lpt1.jobs().size(), 1U);
     const auto& job = rig.lpt1.jobs()[0];

@@ -36,8 +36,8 @@ void LoadFixtureUnknown(Tutor& tutor) {
   UserProgress& p = tutor.progress;
   p.AssignedUnknowns = "0712";
   for (const int item : {1, 2, 5, 75, 88}) p.Obtained[item] = true;
-  tutor.settings.PrinterPort = 1;
-  tutor.settings.GraphicsPrinter = "HP";
+  tutor.settings.PrinterPort = Lpt::kLpt1;
+  tutor.settings.GraphicsPrinter = GraphicsPrinter::kHp;
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -86,11 +86,11 @@ TEST(PrintObtained, PrintsTheHeadingTheResultsAndTheDerivativesThenEjectsThePage
 TEST(PrintObtained, ASpectrumWithoutAGraphicsPrinterIsNotAvailable) {
   PrintingTutor t;
   LoadFixtureUnknown(t.tutor);
-  t.tutor.settings.GraphicsPrinter = "";
+  t.tutor.settings.GraphicsPrinter = GraphicsPrinter::kNone;
   t.tutor.progress.Obtained.Clear();
   t.tutor.progress.Obtained[2] = true;
   SelectTextPrinterPort(t.tutor, 2);
-  t.tutor.settings.PrinterPort = 2;
+  t.tutor.settings.PrinterPort = Lpt::kLpt2;
   PrintObtained(t.tutor);
   EXPECT_EQ(Printed(t.lpt2), Lines({"This unknown is a colourless liquid with a fruity smell", "",
                                     "*Proton NMR spectrum*",
@@ -123,7 +123,7 @@ TEST(PrintObtained, APrinterThatCannotBeFoundOrNothingToPrintIsSaidAndNothingIsS
     SCOPED_TRACE(c.what);
     PrintingTutor t;
     LoadFixtureUnknown(t.tutor);
-    t.tutor.settings.PrinterPort = c.port;
+    t.tutor.settings.PrinterPort = LptNumbered(c.port);
     t.lpt1.SetStatus(c.status);
     if (!c.data) t.tutor.progress.Obtained.Clear();
     t.presenter.Key(' ');

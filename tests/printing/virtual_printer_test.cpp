@@ -101,7 +101,8 @@ TEST_F(VirtualPrinterTest, EverySpectrumPrintsAsItsScreenRowsInEachLanguage) {
       PrintingRig rig(out);
       rig.presenter.Key('p').Key(' ');
       bool help_shown = false;
-      plot(rig.tutor, PromptOptions{"help", false, 1, type}, help_shown);
+      plot(rig.tutor, PromptOptions{"help", false, Lpt::kLpt1, ParseGraphicsPrinter(type)},
+           help_shown);
       ASSERT_EQ(rig.printer.files().size(), 1U);
       EXPECT_EQ(rig.printer.files().front(), out.string() + "/lpt1-0001.png");
       ExpectPageOfScreen(rig.printer.files().front(), type, rig.presenter.last_picture());

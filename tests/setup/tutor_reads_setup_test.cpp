@@ -51,8 +51,8 @@ TEST_F(SetupTest, TheTutorReadsTheValuesTheDialogueChose) {
   EXPECT_EQ(settings.MenuHelpLevel, 1);
   EXPECT_FALSE(settings.TestsBeforeDerivatives);
   EXPECT_FALSE(settings.DerivativesBeforeName);
-  EXPECT_EQ(settings.PrinterPort, 2);
-  EXPECT_EQ(settings.GraphicsPrinter.str(), "EP24");
+  EXPECT_EQ(settings.PrinterPort, Lpt::kLpt2);
+  EXPECT_EQ(settings.GraphicsPrinter, GraphicsPrinter::kEpson24);
   EXPECT_FALSE(settings.AllowUserRestart);
   // The lines no screen offers are the old ones.
   EXPECT_EQ(settings.Group1LastUnknown, 29);

@@ -85,25 +85,26 @@ TEST(ReadSettings, ValuesAreComparedExactly) {
   EXPECT_EQ(s.MenuHelpLevel, 4);
   EXPECT_TRUE(s.TestsBeforeDerivatives);
   EXPECT_FALSE(s.DerivativesBeforeName);
-  EXPECT_EQ(s.PrinterPort, 0);
-  EXPECT_EQ(s.GraphicsPrinter.str(), "");
+  EXPECT_EQ(s.PrinterPort, Lpt::kNone);
+  EXPECT_EQ(s.GraphicsPrinter, GraphicsPrinter::kNone);
   EXPECT_TRUE(s.AllowUserRestart);
 }
 
 TEST(ReadSettings, PrinterValuesAndNarrowFields) {
   struct Case {
     std::string port, printer;
-    int expected_port;
-    std::string expected_printer;
-  } cases[] = {{"LPT1", "HP", 1, "HP"},
-               {"LPT2", "EP8", 2, "EP8"},
-               {"", "EP24", 0, "EP24"},
-               {"lpt1", "EP24 ", 0, ""}};
+    Lpt expected_port;
+    GraphicsPrinter expected_printer;
+  } cases[] = {{"LPT1", "HP", Lpt::kLpt1, GraphicsPrinter::kHp},
+               {"LPT2", "EP8", Lpt::kLpt2, GraphicsPrinter::kEpson8},
+               {"", "EP24", Lpt::kNone, GraphicsPrinter::kEpson24},
+               {"LPT3", "EP9", Lpt::kNone, GraphicsPrinter::kNone},
+               {"lpt1", "EP24 ", Lpt::kNone, GraphicsPrinter::kNone}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.port + "/" + c.printer);
     const Settings s = Parse(IniWith({{26, c.port}, {29, c.printer}}));
     EXPECT_EQ(s.PrinterPort, c.expected_port);
-    EXPECT_EQ(s.GraphicsPrinter.str(), c.expected_printer);
+    EXPECT_EQ(s.GraphicsPrinter, c.expected_printer);
   }
   const Settings wide = Parse(IniWith({{6, "70000"}, {8, "300"}}));
   EXPECT_EQ(wide.Group1LastUnknown, 4464);
@@ -116,7 +117,7 @@ TEST(ReadSettings, ShortOddAndEmptyFilesReadByTheRules) {
   EXPECT_TRUE(twenty.ShowUnknownIds);
   EXPECT_FALSE(twenty.TestsBeforeDerivatives);
   EXPECT_FALSE(twenty.AllowUserRestart);
-  EXPECT_EQ(twenty.PrinterPort, 0);
+  EXPECT_EQ(twenty.PrinterPort, Lpt::kNone);
 
   const Settings empty = Parse("");
   EXPECT_EQ(empty.UserFileDir.str(), "C:\\VANTOLIS\\");

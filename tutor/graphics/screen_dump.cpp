@@ -104,18 +104,18 @@ IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
 }
 
 PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
-                         std::string_view printer_type) {
+                         GraphicsPrinter printer_type) {
   channel.SetUp(port);
   if (!DumpPrinterReady(channel, port)) {
     (void)channel.ports().EndJob(port - 1);
     return PrintOutcome::kNotReady;
   }
   IoResult result = IoResult::kOk;
-  if (printer_type == "HP") {
+  if (printer_type == GraphicsPrinter::kHp) {
     result = HpDump(channel, picture);
-  } else if (printer_type == "EP8") {
+  } else if (printer_type == GraphicsPrinter::kEpson8) {
     result = EpsonDump(channel, picture, kEpson8PinMode);
-  } else if (printer_type == "EP24") {
+  } else if (printer_type == GraphicsPrinter::kEpson24) {
     result = EpsonDump(channel, picture, kEpson24PinMode);
     if (result == IoResult::kOk) {
       static constexpr std::uint8_t kFormFeed[] = {12};

@@ -8,6 +8,7 @@
 
 #include "common/indexed_image.h"
 #include "tutor/graphics/printers.h"
+#include "tutor/records/settings.h"
 
 namespace vantolis {
 
@@ -32,10 +33,10 @@ inline constexpr std::uint8_t kEpson8PinMode[] = {27, '*', 1};
 inline constexpr std::uint8_t kEpson24PinMode[] = {27, 'L'};
 
 // Sends the picture to the printer on the port (1 LPT1, 2 LPT2) in the
-// language of the printer type ("HP", "EP8", "EP24"; any other type sends
-// only the readiness test's line end), and ends the job.
+// language of the printer type (none sends only the readiness test's line
+// end), and ends the job.
 PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
-                         std::string_view printer_type);
+                         GraphicsPrinter printer_type);
 
 // The blue "printer problem" box over the picture.
 void DrawPrinterProblemBox(GraphicsSurface& surface);

@@ -13,6 +13,17 @@ bool IsHostPath(std::string_view dir) {
 
 }  // namespace
 
+Lpt ParseLpt(std::string_view line) {
+  return line == "LPT1" ? Lpt::kLpt1 : line == "LPT2" ? Lpt::kLpt2 : Lpt::kNone;
+}
+
+GraphicsPrinter ParseGraphicsPrinter(std::string_view line) {
+  if (line == "HP") return GraphicsPrinter::kHp;
+  if (line == "EP8") return GraphicsPrinter::kEpson8;
+  if (line == "EP24") return GraphicsPrinter::kEpson24;
+  return GraphicsPrinter::kNone;
+}
+
 void NormaliseUserFileDir(Settings& s) {
   std::string dir = s.UserFileDir.str();
   const bool host_path = IsHostPath(dir);
@@ -63,10 +74,10 @@ void ParseSettingsLines(Settings& s, const std::string& file_bytes) {
         s.DerivativesBeforeName = line == "TRUE";
         break;
       case 26:
-        s.PrinterPort = line == "LPT1" ? 1 : line == "LPT2" ? 2 : 0;
+        s.PrinterPort = ParseLpt(line);
         break;
       case 29:
-        s.GraphicsPrinter = (line == "EP8" || line == "EP24" || line == "HP") ? line : "";
+        s.GraphicsPrinter = ParseGraphicsPrinter(line);
         break;
       case 31:
         s.AllowUserRestart = line == "TRUE";

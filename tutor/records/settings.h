@@ -2,6 +2,7 @@
 // The supervisor's configuration, read once from vantolis.ini at start-up.
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/bounded_text.h"
 #include "common/path_mapping.h"
@@ -10,6 +11,23 @@
 namespace vantolis {
 
 inline constexpr std::size_t kUserFileDirCapacity = 40;
+
+// The printer port, parsed once from vantolis.ini ("LPT1", "LPT2"; anything
+// else is none).
+enum class Lpt : std::uint8_t { kNone = 0, kLpt1 = 1, kLpt2 = 2 };
+[[nodiscard]] Lpt ParseLpt(std::string_view line);
+// 0 none, 1 LPT1, 2 LPT2, as the printer ports are numbered.
+[[nodiscard]] constexpr int PortNumber(Lpt port) {
+  return static_cast<int>(port);
+}
+[[nodiscard]] constexpr Lpt LptNumbered(int number) {
+  return number == 1 ? Lpt::kLpt1 : number == 2 ? Lpt::kLpt2 : Lpt::kNone;
+}
+
+// The language screen dumps are printed in, parsed once from vantolis.ini
+// ("HP", "EP8", "EP24" exactly; anything else is none).
+enum class GraphicsPrinter : std::uint8_t { kNone, kHp, kEpson8, kEpson24 };
+[[nodiscard]] GraphicsPrinter ParseGraphicsPrinter(std::string_view line);
 
 struct Settings {
   BoundedText ProgramDir{255};  // the tutor's own directory, ending with a separator
@@ -26,8 +44,8 @@ struct Settings {
   std::int8_t MenuHelpLevel = 0;
   bool TestsBeforeDerivatives = false;
   bool DerivativesBeforeName = false;
-  std::int8_t PrinterPort = 0;     // 0 none, 1 LPT1, 2 LPT2
-  BoundedText GraphicsPrinter{4};  // "", "HP", "EP8" or "EP24"
+  Lpt PrinterPort = Lpt::kNone;
+  vantolis::GraphicsPrinter GraphicsPrinter = vantolis::GraphicsPrinter::kNone;
   bool AllowUserRestart = false;
 };
 

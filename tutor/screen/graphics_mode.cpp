@@ -40,14 +40,13 @@ void EndGraphics(Tutor& tutor) {
 }
 
 void WelcomeScreen(Tutor& tutor, std::string_view name, std::string_view version_line,
-                   bool mouse_present, int printer_port, std::string_view printer_type) {
+                   bool mouse_present, Lpt printer_port, GraphicsPrinter printer_type) {
   GraphicsSurface& surface = tutor.graphics;
   tutor.WelcomeMode = true;
   surface.EnterGraphicsMode(kEgaHighMode);
   DrawWelcomePicture(surface, name, version_line);
   // The welcome screen has no help line to show.
-  (void)PlotPrompt(tutor,
-                   PromptOptions{"", mouse_present, printer_port, std::string(printer_type)});
+  (void)PlotPrompt(tutor, PromptOptions{"", mouse_present, printer_port, printer_type});
   surface.ReturnToTextMode();
 }
 

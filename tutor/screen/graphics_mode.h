@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "tutor/records/settings.h"
+
 namespace vantolis {
 
 struct Tutor;
@@ -25,6 +27,6 @@ inline constexpr std::string_view kVersionLine = "Version 4.20  (c) the Vantolis
 // shows the version line, and waits under its prompt. Returns with the
 // display back in text mode and blank.
 void WelcomeScreen(Tutor& tutor, std::string_view name, std::string_view version_line,
-                   bool mouse_present, int printer_port, std::string_view printer_type);
+                   bool mouse_present, Lpt printer_port, GraphicsPrinter printer_type);
 
 }  // namespace vantolis

@@ -15,15 +15,15 @@ constexpr std::uint8_t kF2Scan = Code(ScanCode::kF2);
 // Whether the prompt may offer printing; worked out once, when the prompt is
 // drawn, so a printer that becomes ready later is not offered.
 bool CanPrint(Tutor& tutor, const PromptOptions& options) {
-  return options.printer_port > 0 && !options.printer_type.empty() &&
-         TextPrinterReady(tutor, options.printer_port);
+  return options.printer_port != Lpt::kNone && options.printer_type != GraphicsPrinter::kNone &&
+         TextPrinterReady(tutor, PortNumber(options.printer_port));
 }
 
 }  // namespace
 
 PromptOptions PromptOptionsFor(const Tutor& tutor, std::string_view help_text) {
   return PromptOptions{std::string(help_text), tutor.run.MousePresent, tutor.settings.PrinterPort,
-                       tutor.settings.GraphicsPrinter.str()};
+                       tutor.settings.GraphicsPrinter};
 }
 
 std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tutor/records/settings.h"
+
 namespace vantolis {
 
 struct Tutor;
@@ -14,8 +16,8 @@ class GraphicsSurface;
 struct PromptOptions {
   std::string help_text;  // the line F2 shows (up to 255 characters)
   bool mouse_present = false;
-  int printer_port = 0;      // 0 none, 1 LPT1, 2 LPT2
-  std::string printer_type;  // "", "HP", "EP8" or "EP24"
+  Lpt printer_port = Lpt::kNone;
+  GraphicsPrinter printer_type = GraphicsPrinter::kNone;
 };
 
 // The options from the run's mouse flag and the configured printer.

@@ -44,7 +44,7 @@ void PrintData(Tutor& tutor) {
     if (!progress.Obtained[item]) continue;
     PrintLine(printer, "*" + catalogue.ItemTitle[item].str() + "*");
     if (IsSpectrumItem(item)) {
-      PrintLine(printer, tutor.settings.GraphicsPrinter.empty()
+      PrintLine(printer, tutor.settings.GraphicsPrinter == GraphicsPrinter::kNone
                              ? "Display of this spectrum is not available here."
                              : "Not available here, you may print the spectrum while viewing it.");
     } else {
@@ -69,7 +69,7 @@ void PrintData(Tutor& tutor) {
 }  // namespace
 
 void PrintObtained(Tutor& tutor) {
-  if (!TextPrinterReady(tutor, tutor.settings.PrinterPort)) {
+  if (!TextPrinterReady(tutor, PortNumber(tutor.settings.PrinterPort))) {
     MessageBox(tutor, "Can not find printer.");
   } else if (!HasDataToShow(tutor)) {
     MessageBox(tutor, "No data about the unknown has yet been obtained to print.");

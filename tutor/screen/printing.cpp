@@ -16,9 +16,9 @@ bool TextPrinterReady(Tutor& tutor, int port) {
   return TextPrinterReady(tutor.printers.ports, port);
 }
 
-PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type) {
+PrintOutcome PrintScreen(Tutor& tutor, Lpt port, GraphicsPrinter printer_type) {
   const PrintOutcome outcome =
-      DumpPicture(tutor.printers.dump, tutor.graphics.image(), port, printer_type);
+      DumpPicture(tutor.printers.dump, tutor.graphics.image(), PortNumber(port), printer_type);
   // A dump the printer stopped taking, or a job the spooler refused, is
   // reported like a printer that was not ready: the student can fix it and
   // print again.
@@ -27,7 +27,7 @@ PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type) 
 }
 
 PrintOutcome PrintScreen(Tutor& tutor) {
-  return PrintScreen(tutor, tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter.view());
+  return PrintScreen(tutor, tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter);
 }
 
 void PrinterProblemBox(Tutor& tutor) {

@@ -22,7 +22,7 @@ void SelectTextPrinterPort(Tutor& tutor, int port);
 // Prints the graphics screen on the port in the language of the printer type
 // (see DumpPicture). A printer that is not ready, or that fails in the
 // middle of the dump, gets the "printer problem" box over the picture.
-PrintOutcome PrintScreen(Tutor& tutor, int port, std::string_view printer_type);
+PrintOutcome PrintScreen(Tutor& tutor, Lpt port, GraphicsPrinter printer_type);
 // The same with the configured PrinterPort and GraphicsPrinter.
 PrintOutcome PrintScreen(Tutor& tutor);
 

@@ -25,8 +25,8 @@ constexpr char kSpectrumNotShownText[] = "Display of this spectrum is not availa
 
 // Whether a spectrum can be printed from its view now.
 bool SpectrumPrintable(Tutor& tutor) {
-  return !tutor.settings.GraphicsPrinter.empty() &&
-         TextPrinterReady(tutor, tutor.settings.PrinterPort);
+  return tutor.settings.GraphicsPrinter != GraphicsPrinter::kNone &&
+         TextPrinterReady(tutor, PortNumber(tutor.settings.PrinterPort));
 }
 
 void PlacePointerHome(Tutor& tutor) {
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> UserCommandEntries(const Tutor& tutor) {
   constexpr std::uint8_t kEraseRecord = 11;
   std::vector<std::uint8_t> entries;
   for (const std::uint8_t record : menu_tables::UserCommandRecords()) {
-    if (record == kPrintRecord && tutor.settings.PrinterPort <= 0) continue;
+    if (record == kPrintRecord && tutor.settings.PrinterPort == Lpt::kNone) continue;
     if (record == kEraseRecord && !tutor.settings.AllowUserRestart) continue;
     entries.push_back(record);
   }

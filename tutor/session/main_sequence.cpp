@@ -49,15 +49,15 @@ int RunMainSequence(Tutor& tutor) {
   // messages are seen in turn.
   LoadCatalogue(tutor);
   LoadProgress(tutor);
-  if (tutor.settings.PrinterPort == 1 || tutor.settings.PrinterPort == 2) {
-    SelectTextPrinterPort(tutor, tutor.settings.PrinterPort);
+  if (tutor.settings.PrinterPort != Lpt::kNone) {
+    SelectTextPrinterPort(tutor, PortNumber(tutor.settings.PrinterPort));
   }
   if (run.QuitRequested) return 0;
 
   tutor.mouse.DetectMouse(run);
   StartRunClock(tutor);
   WelcomeScreen(tutor, tutor.progress.StudentName.view(), kVersionLine, run.MousePresent,
-                tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter.view());
+                tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter);
   // The click that closed the welcome screen must not reach the next one.
   if (run.MousePresent) tutor.mouse.WaitMouseRelease();
   HideCursor(tutor);
