@@ -105,7 +105,7 @@ void Console::Pause(int ms) {
 bool Console::KeyWaiting() {
   if (pending_scan_) return true;
   Present();
-  return presenter_.WaitForInput(kPollWait_ms);
+  return presenter_.WaitForInput(0);
 }
 
 std::uint8_t Console::ReadKeyCode() {

@@ -45,8 +45,8 @@ class Console {
   // A typed line up to Enter, echoed; Backspace removes the last character; at
   // most 126 characters are taken. Enter ends the line on screen.
   std::string ReadLine();
-  // A keystroke is waiting (it is not taken). Waits briefly for input when
-  // none is queued, so that polling loops do not spin.
+  // A keystroke is waiting (it is not taken). A poll: it answers at once
+  // from what has arrived.
   bool KeyWaiting();
   // The scan code of a key without a character is still to be read (the 0
   // that begins it has been).
@@ -79,9 +79,6 @@ class Console {
   [[nodiscard]] int WindowTop() const { return top_; }
   [[nodiscard]] int WindowRight() const { return right_; }
   [[nodiscard]] int WindowBottom() const { return bottom_; }
-
-  // How long KeyWaiting waits for input when none is queued.
-  static constexpr int kPollWait_ms = 10;
 
  private:
   [[nodiscard]] std::uint8_t Attr() const { return static_cast<std::uint8_t>(fg_ | (bg_ << 4)); }

@@ -107,6 +107,19 @@ TEST(InputPump, EachPollWaitsOnceAndSeesWhatThatWaitBrought) {
   EXPECT_EQ(presenter.steps_left(), 0U);
 }
 
+// A loop's first poll answers at once from what has arrived; a poll after a
+// pass that found nothing waits without limit for input (with nothing left
+// in the script, the scripted presenter says so at once instead of hanging).
+TEST(InputPump, OnlyAPollAfterAnEmptyPassWaits) {
+  ScriptedPresenter presenter(true);
+  Console console(presenter);
+  InputPump pump(presenter, &console);
+  EXPECT_FALSE(pump.Poll(console, InputLook::kAtOnce).key_waiting);
+  EXPECT_EQ(pump.PollPointer(InputLook::kAtOnce).buttons, 0);
+  EXPECT_THROW(pump.Poll(console, InputLook::kAfterWait), ScriptExhausted);
+  EXPECT_THROW(pump.PollPointer(InputLook::kAfterWait), ScriptExhausted);
+}
+
 // The scan code of a key already begun is read without waiting.
 TEST(InputPump, APendingScanCodeIsReportedWithoutAWait) {
   ScriptedPresenter presenter(true);

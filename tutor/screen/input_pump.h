@@ -1,14 +1,23 @@
 #pragma once
 // The one pump of the tutor's poll loops (the menu line, the pull-down boxes,
-// the prompts, the waits for a released button): every poll waits here, once,
-// for host input, and then reads the key queue and the pointer without
-// waiting again. How a poll waits (today at most kPollWait_ms, so that the
-// loops do not spin) is decided here and nowhere else.
+// the prompts, the waits for a released button): every poll takes in host
+// input here, once, and then reads the key queue and the pointer without
+// doing so again. How a poll waits is decided here and nowhere else: a loop's
+// first poll answers at once from what has arrived; a poll after a pass that
+// found nothing to do blocks until input comes (a key, news of the pointer),
+// a signal closes the session, or, in the presenters, a deadline the program
+// set passes. An idle tutor so sleeps: no periodic wake-up.
+
+#include <cstdint>
 
 #include "common/console.h"
 #include "common/console_presenter.h"
 
 namespace vantolis {
+
+// How a poll looks at the input: at once, or after blocking until input
+// comes (a loop's poll after a pass that found nothing to do).
+enum class InputLook : std::uint8_t { kAtOnce, kAfterWait };
 
 // What one poll found: whether a keystroke waits to be read, and the pointer
 // as it is after the wait.
@@ -19,20 +28,23 @@ struct PolledInput {
 
 class InputPump {
  public:
-  explicit InputPump(ConsolePresenter& presenter) : presenter_(presenter) {}
+  // `console`, where there is one, is shown before a pointer poll blocks.
+  explicit InputPump(ConsolePresenter& presenter, Console* console = nullptr)
+      : presenter_(presenter), console_(console) {}
 
-  // The screen shown, then one wait, unless the console holds the scan code
+  // The screen shown, then one look, unless the console holds the scan code
   // of a key already begun (it is read at once).
-  PolledInput Poll(Console& console) {
+  PolledInput Poll(Console& console, InputLook look = InputLook::kAtOnce) {
     if (console.ScanPending()) return {true, presenter_.Mouse()};
     console.Present();
-    const bool key = Wait();
+    const bool key = Look(look);
     return {key, presenter_.Mouse()};
   }
 
-  // One wait, then the pointer (for the loops that wait for a button only).
-  MouseReport PollPointer() {
-    (void)Wait();
+  // One look, then the pointer (for the loops that wait for a button only).
+  MouseReport PollPointer(InputLook look = InputLook::kAtOnce) {
+    if (look == InputLook::kAfterWait && console_ != nullptr) console_->Present();
+    (void)Look(look);
     return presenter_.Mouse();
   }
 
@@ -41,14 +53,11 @@ class InputPump {
 
   [[nodiscard]] ConsolePresenter& presenter() { return presenter_; }
 
-  // How long one poll waits for host input when none has come.
-  static constexpr int kPollWait_ms = 10;
-
- private:
   // The only wait of the tutor's poll loops. Answers whether a key waits.
-  bool Wait() { return presenter_.WaitForInput(kPollWait_ms); }
+  bool Look(InputLook look) { return presenter_.WaitForInput(look == InputLook::kAtOnce ? 0 : -1); }
 
   ConsolePresenter& presenter_;
+  Console* console_;
 };
 
 }  // namespace vantolis

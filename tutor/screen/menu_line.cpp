@@ -115,8 +115,10 @@ void MenuLineLoop(Tutor& tutor) {
   run.MenuCommand = menu_command::kNothing;
   run.ClickedOpen = false;
   int drawn = 0;  // the item this loop drew last; none yet
+  InputLook look = InputLook::kAtOnce;
   while (run.MenuCommand == menu_command::kNothing) {
-    const PolledInput input = tutor.pump.Poll(tutor.console);
+    const PolledInput input = tutor.pump.Poll(tutor.console, look);
+    look = InputLook::kAfterWait;  // a pass that leaves the command unset found nothing to do
     if (input.key_waiting) {
       ReadCommand(tutor, run.MenuCommand);
       if (run.MousePresent) {

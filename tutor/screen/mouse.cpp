@@ -50,7 +50,8 @@ void Mouse::PlaceMousePointer(int x, int y) {
 }
 
 void Mouse::WaitMouseRelease() {
-  while (ReadMouse().buttons != 0) {
+  for (InputLook look = InputLook::kAtOnce; pump_.PollPointer(look).buttons != 0;) {
+    look = InputLook::kAfterWait;
   }
 }
 

@@ -31,7 +31,7 @@ class Mouse {
   // driver counts them; a reset leaves it hidden.
   void ShowMousePointer();
   void HideMousePointer();
-  // The pointer's position and buttons after one poll of the pump.
+  // The pointer's position and buttons after one poll of the pump (at once).
   void ReadMouse(int& x, int& y, int& buttons);
   MouseReport ReadMouse();
   // The same without the wait, for a poll that has just waited: a second wait

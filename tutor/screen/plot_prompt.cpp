@@ -61,9 +61,9 @@ bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
   surface.DrawText(prompt);
 
   Console& console = tutor.console;
-  for (;;) {
+  for (InputLook look = InputLook::kAtOnce;; look = InputLook::kAfterWait) {
     surface.Present();
-    const PolledInput input = tutor.pump.Poll(console);
+    const PolledInput input = tutor.pump.Poll(console, look);
     if (options.mouse_present && input.pointer.buttons != 0) return help_shown;
     if (!input.key_waiting) continue;
     const std::uint8_t key = console.ReadKeyCode();

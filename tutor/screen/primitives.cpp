@@ -36,9 +36,9 @@ void ErrorBeep(Tutor& tutor) {
   console.StopTone();
 }
 
-bool KeyOrButton(Tutor& tutor) {
+bool KeyOrButton(Tutor& tutor, InputLook look) {
   Console& console = tutor.console;
-  const PolledInput input = tutor.pump.Poll(console);
+  const PolledInput input = tutor.pump.Poll(console, look);
   if (input.key_waiting) {
     if (console.ReadKeyCode() == 0) (void)console.ReadKeyCode();
     return true;
@@ -57,8 +57,8 @@ void PressAnyKey(Tutor& tutor, int column, int row) {
     console.MoveCursor(column + 10, row);
     console.WriteText("Press any key to continue.");
   }
-  while (!KeyOrButton(tutor)) {
-  }
+  for (InputLook look = InputLook::kAtOnce; !KeyOrButton(tutor, look);)
+    look = InputLook::kAfterWait;
   if (tutor.run.MousePresent) tutor.mouse.WaitMouseRelease();
 }
 

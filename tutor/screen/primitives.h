@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tutor/screen/input_pump.h"
+
 namespace vantolis {
 
 struct Tutor;
@@ -18,7 +20,8 @@ void ErrorBeep(Tutor& tutor);
 
 // Never waits long: a waiting keystroke is taken and dropped (true); else,
 // with a mouse, true when a button is down; else false.
-bool KeyOrButton(Tutor& tutor);
+// It looks at once, or with kAfterWait first blocks until input comes.
+bool KeyOrButton(Tutor& tutor, InputLook look = InputLook::kAtOnce);
 
 // The prompt at the window-relative (column, row) in light red, waiting for
 // a key or a button: "Press any key or button to continue." with a mouse,

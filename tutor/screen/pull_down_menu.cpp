@@ -258,10 +258,11 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
   }
 
   std::uint8_t command = menu_command::kNothing;
+  InputLook look = InputLook::kAtOnce;
   for (;;) {
     box.DrawHighlight(run.MenuEntry);
     command = menu_command::kNothing;
-    const PolledInput input = tutor.pump.Poll(tutor.console);
+    const PolledInput input = tutor.pump.Poll(tutor.console, look);
     if (input.key_waiting) {
       ReadCommand(tutor, command);
       if (run.MousePresent) {
@@ -274,6 +275,7 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
     command = ApplyCommand(tutor, box, kind, command);
     if (command == menu_command::kClose) break;
     if (command == menu_command::kChoose && kind != MenuKind::kDataItems) break;
+    look = command == menu_command::kNothing ? InputLook::kAfterWait : InputLook::kAtOnce;
   }
 
   const std::uint8_t choice = box.Entry(run.MenuEntry);

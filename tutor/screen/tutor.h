@@ -34,11 +34,15 @@ struct TutorHost {
 
 struct Tutor {
   explicit Tutor(TutorHost& h)
-      : host(h), pump(h.presenter), console(h.presenter), mouse(pump), graphics(console) {}
+      : host(h),
+        console(h.presenter),
+        pump(h.presenter, &console),
+        mouse(pump),
+        graphics(console) {}
 
   TutorHost& host;
-  InputPump pump;
   Console console;
+  InputPump pump;
   Mouse mouse;
   GraphicsSurface graphics;
   Printers printers{host.printer_ports};
