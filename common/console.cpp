@@ -85,10 +85,17 @@ void Console::WriteText(std::string_view text) {
 
 void Console::EndLine() {
   NextLine();
+  // A line is written: shown at once, unless the screen was shown less than a
+  // frame ago (then the next wait or line shows it), so that a program busy
+  // between its lines (copying, printing) shows each one without drawing a
+  // long text line by line.
+  if (std::chrono::steady_clock::now() - presented_at_ >= kFrame) Present();
 }
 
 void Console::Present() {
-  if (display_ == DisplayMode::kText) presenter_.PresentText(screen_);
+  if (display_ != DisplayMode::kText) return;
+  presenter_.PresentText(screen_);
+  presented_at_ = std::chrono::steady_clock::now();
 }
 
 void Console::BlankScreen() {

@@ -3,6 +3,7 @@
 // active window, the keyboard with PC key codes, line input and the speaker.
 // Positions are 1-based and relative to the active window.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,6 +94,8 @@ class Console {
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;
   std::optional<std::uint8_t> pending_scan_;
+  static constexpr std::chrono::milliseconds kFrame{16};
+  std::chrono::steady_clock::time_point presented_at_{};
   DisplayMode display_ = DisplayMode::kText;
 };
 

@@ -56,6 +56,8 @@ class ScriptedPresenter : public ConsolePresenter {
   void Sleep(int ms) override { slept_ms_ += ms; }
 
   // What the program did.
+  // The text screen as last presented (what a student would see now).
+  [[nodiscard]] const TextScreen& shown_text() const { return last_text_; }
   [[nodiscard]] const std::vector<int>& tones() const { return tones_; }  // 0: silence
   [[nodiscard]] long slept_ms() const { return slept_ms_; }
   [[nodiscard]] DisplayMode mode() const { return mode_; }

@@ -55,6 +55,7 @@ bool AnnounceAndCopy(SetupRun& run, const std::string& floppy, std::string_view 
                      const std::string& directory) {
   run.console.WriteText(floppy + std::string(name) + " ");
   run.console.EndLine();
+  run.console.Present();  // the line is on the screen while the file is copied
   return CopyOne(run, floppy, name, directory);
 }
 

@@ -135,6 +135,12 @@ TEST_F(MessageBoxWithMouse, AHeldButtonDoesNotDismissTheBox) {
   // The prompt is written only once the held button is released.
   const auto& waits = presenter.screens_at_waits();
   EXPECT_EQ(waits.at(0).RowText(21), kBlankRow);
+  // The text itself is on the screen while the button is held.
+  bool text_shown = false;
+  for (int row = 17; row <= 20; ++row) {
+    text_shown = text_shown || waits.at(0).RowText(row).find("Hello") != std::string::npos;
+  }
+  EXPECT_TRUE(text_shown);
   EXPECT_EQ(waits.at(2).RowText(21),
             Padded(std::string(43, ' ') + "Press any key or button to continue."));
   EXPECT_TRUE(presenter.mouse_visible());  // shown again at the end

@@ -165,7 +165,8 @@ TEST_F(HardDriveTest, TryingAgainOffersAnotherDrive) {
   EXPECT_TRUE(ShownAt("Problem with drive or insufficient space", 14, 14));
 }
 
-// Copying from A: to C:\vantolis, with what the screen showed at each copy.
+// Copying from A: to C:\vantolis, with what the screen showed at each copy:
+// the line the presenter shows, not only the console's model of it.
 std::string Trimmed(std::string row) {
   while (!row.empty() && row.back() == ' ') row.pop_back();
   return row;
@@ -177,13 +178,10 @@ class CopyTest : public SetupTest {
     GiveMasterDisk('A');
     GiveHardDrive('C');
     disks.AddDirectory("C:\\vantolis");
-    // The copy window starts at screen row 3: a cursor there means that no
-    // line was written before the copy.
+    // The row above the cursor as shown: blank when no line was written.
     disks.before_copy = [this](std::string_view) {
-      const TextScreen& screen = console.screen();
-      line_before_copy.push_back(screen.cursor_row == 3
-                                     ? std::string("(nothing)")
-                                     : Trimmed(screen.RowText(screen.cursor_row - 1)));
+      const TextScreen& screen = presenter.shown_text();
+      line_before_copy.push_back(Trimmed(screen.RowText(screen.cursor_row - 1)));
     };
   }
   std::vector<std::string> line_before_copy;
@@ -203,10 +201,10 @@ TEST_F(CopyTest, FilesAreCopiedInOrderEachAnnouncedAndKaldoreOnlyAfterY) {
         "A:vantolis.ini -> C:\\vantolis", "A:user.txt -> C:\\vantolis"};
     if (answer == 'y') expected.push_back("A:kaldore -> C:\\vantolis");
     EXPECT_EQ(disks.copies, expected);
-    std::vector<std::string> announced = {"(nothing)",  // nothing precedes the unknown data files
-                                          "(nothing)",    "A:cclasses.txt", "A:mainmenu.txt",
-                                          "A:titles.txt", "A:vantolis",     "A:vantolis.ini",
-                                          "A:user.txt"};
+    std::vector<std::string> announced = {
+        "",  // nothing precedes the unknown data files
+        "",           "A:cclasses.txt", "A:mainmenu.txt", "A:titles.txt",
+        "A:vantolis", "A:vantolis.ini", "A:user.txt"};
     // The key is not echoed: the line follows the question on its row.
     if (answer == 'y') announced.push_back(" Copy this file now (Y for yes) ? A:kaldore");
     EXPECT_EQ(line_before_copy, announced);
