@@ -30,6 +30,13 @@ void InsteadOfExit(Display*, void*) {
   g_lost = true;
 }
 
+// A request that the server refuses (SDL's wake-up sent to a window that has
+// just been destroyed, as the run ends) is no reason to end the process,
+// which is Xlib's default answer: the run goes on, or ends, in order.
+int OnProtocolError(Display*, XErrorEvent*) {
+  return 0;
+}
+
 }  // namespace
 
 void WatchForDisplayLoss(SDL_Window* window, void (*on_lost)()) {
@@ -39,6 +46,7 @@ void WatchForDisplayLoss(SDL_Window* window, void (*on_lost)()) {
   g_on_lost = on_lost;
   g_session_thread = std::this_thread::get_id();
   XSetIOErrorHandler(OnIoError);
+  XSetErrorHandler(OnProtocolError);
   XSetIOErrorExitHandler(info.info.x11.display, InsteadOfExit, nullptr);
 }
 

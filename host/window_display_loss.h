@@ -13,7 +13,8 @@ namespace vantolis {
 
 // Watches the X display of `window`; other video drivers (Wayland) close the
 // session through their own events, and nothing is done for them. Call on
-// the thread that runs the session.
+// the thread that runs the session. A protocol error (a request about a
+// window already gone) no longer ends the process either.
 void WatchForDisplayLoss(SDL_Window* window, void (*on_lost)());
 
 // The display went away: nothing may be asked of SDL any more.
