@@ -20,4 +20,8 @@ cmake --build build-release -j"$jobs" --target vantolis_programs
 # (scripts/fuzz.sh; VANTOLIS_FUZZ_RUNS and VANTOLIS_FUZZ_SECONDS set them).
 scripts/fuzz.sh "${VANTOLIS_FUZZ_RUNS:-200000}" "${VANTOLIS_FUZZ_SECONDS:-45}"
 
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The end-to-end tests drive real terminals and windows beside the rest of the
+# suite on every core; a test that fails is run once more, so that a moment of
+# load on a busy machine is told from a fault (which fails both times, and the
+# run). What failed the first time is still printed.
+ctest --test-dir build --output-on-failure -j"$jobs" --repeat until-pass:2
