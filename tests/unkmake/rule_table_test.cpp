@@ -373,6 +373,35 @@ TEST_F(RuleTable, EveryFeatureAndEveryClassHasATestCompound) {
   for (int k = 1; k <= 17; ++k) EXPECT_EQ(classes.count(k), 1U) << "no compound of class " << k;
 }
 
+// What a result says of the compound holds for every compound given it: where
+// its text or help has the phrase, each one has a feature of `one_of` (when
+// given) and none of `none_of`.
+TEST_F(RuleTable, WhatAResultSaysOfTheCompoundHoldsForEveryCompoundGivenIt) {
+  struct Claim {
+    int item;
+    const char* phrase;
+    std::vector<std::string> one_of;
+    std::vector<std::string> none_of;
+  };
+  const std::vector<Claim> claims = {
+      {49, "a ketone", {"carbonyl.ketone"}, {}},
+  };
+  for (const auto& claim : claims) {
+    for (const auto& c : compounds()) {
+      for (const auto* o : Results(claim.item, c)) {
+        if ((o->text + " " + o->help).find(claim.phrase) == std::string::npos) continue;
+        SCOPED_TRACE("item " + std::to_string(claim.item) + " outcome " + o->name + ": " + c.name);
+        const auto has = [&](const std::string& f) { return c.features.count(f) != 0; };
+        EXPECT_TRUE(claim.one_of.empty() ||
+                    std::any_of(claim.one_of.begin(), claim.one_of.end(), has))
+            << "says \"" << claim.phrase << "\"";
+        EXPECT_TRUE(std::none_of(claim.none_of.begin(), claim.none_of.end(), has))
+            << "says \"" << claim.phrase << "\"";
+      }
+    }
+  }
+}
+
 // Texts without placeholders must fit their record whoever gets them; those
 // with placeholders are checked when a compound fills them in.
 TEST_F(RuleTable, EveryFixedResultTextAndHelpFitsItsRecord) {
