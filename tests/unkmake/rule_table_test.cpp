@@ -384,6 +384,7 @@ TEST_F(RuleTable, WhatAResultSaysOfTheCompoundHoldsForEveryCompoundGivenIt) {
     std::vector<std::string> none_of;
   };
   const std::vector<Claim> claims = {
+      {26, "a weaker acid", {"phenol", "enol"}, {}},
       {49, "a ketone", {"carbonyl.ketone"}, {}},
   };
   for (const auto& claim : claims) {
