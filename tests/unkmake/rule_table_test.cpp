@@ -386,6 +386,8 @@ TEST_F(RuleTable, WhatAResultSaysOfTheCompoundHoldsForEveryCompoundGivenIt) {
   const std::vector<Claim> claims = {
       {26, "a weaker acid", {"phenol", "enol"}, {}},
       {49, "a ketone", {"carbonyl.ketone"}, {}},
+      // a tribromo product needs both ortho places and the para one free
+      {36, "tribromo", {}, {"aromatic.side_chain", "aromatic.condensed"}},
   };
   for (const auto& claim : claims) {
     for (const auto& c : compounds()) {
