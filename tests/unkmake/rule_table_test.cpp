@@ -384,6 +384,8 @@ TEST_F(RuleTable, WhatAResultSaysOfTheCompoundHoldsForEveryCompoundGivenIt) {
     std::vector<std::string> none_of;
   };
   const std::vector<Claim> claims = {
+      {12, "dissolves in ether", {"ether.soluble"}, {}},
+      {12, "dissolves readily in ether", {"ether.soluble"}, {}},
       {26, "a weaker acid", {"phenol", "enol"}, {}},
       {49, "a ketone", {"carbonyl.ketone"}, {}},
       // a tribromo product needs both ortho places and the para one free
