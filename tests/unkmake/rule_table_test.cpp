@@ -385,6 +385,7 @@ TEST_F(RuleTable, WhatAResultSaysOfTheCompoundHoldsForEveryCompoundGivenIt) {
   };
   const std::vector<Claim> claims = {
       {12, "dissolves in ether", {"ether.soluble"}, {}},
+      {35, "does not reduce Tollens' reagent", {}, {"carbonyl.aldehyde", "carbohydrate.reducing"}},
       {12, "dissolves readily in ether", {"ether.soluble"}, {}},
       {26, "a weaker acid", {"phenol", "enol"}, {}},
       {49, "a ketone", {"carbonyl.ketone"}, {}},
