@@ -336,6 +336,8 @@ TEST_F(RuleTable, TheTestsThatMatterAreGivenAfterTheCompoundsOwnGeneralTests) {
       {"benzoic-acid", {}, 5},
       {"acetone", {}, 7},
       {"acetone", {}, 11},
+      {"triethylamine", {12, 13, 32}, 19},  // no oxygen, but a donor nitrogen for iodine
+      {"benzonitrile", {12, 13, 32}, 19},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.compound) + " item " + std::to_string(k.item));
