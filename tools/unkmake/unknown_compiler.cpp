@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/name_key.h"
+#include "tools/unkmake/colour_words.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compiled_text.h"
 #include "tools/unkmake/mass_and_carbon_spectra.h"
@@ -129,7 +130,7 @@ class UnknownBuilder {
       if (c_.formula.Count(halogen) > 0) f.insert("halogen");
     }
     f.insert("state." + c_.state_text);
-    if (c_.colour != "colourless" && c_.colour != "white") f.insert("coloured");
+    if (IsColoured(c_.colour)) f.insert("coloured");
     f.insert("water." + c_.solubility.water);
     f.insert("ether." + c_.solubility.ether);
     if (c_.solubility.naoh) f.insert("dissolves.naoh");
