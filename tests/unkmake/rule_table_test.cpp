@@ -338,6 +338,8 @@ TEST_F(RuleTable, TheTestsThatMatterAreGivenAfterTheCompoundsOwnGeneralTests) {
       {"acetone", {}, 11},
       {"triethylamine", {12, 13, 32}, 19},  // no oxygen, but a donor nitrogen for iodine
       {"benzonitrile", {12, 13, 32}, 19},
+      {"aniline", {12, 1}, 24},  // an aryl amine leaves phenolphthalein alone
+      {"aniline", {12, 1}, 14},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.compound) + " item " + std::to_string(k.item));
