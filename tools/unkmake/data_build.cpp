@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "common/line_reader.h"
 #include "common/text_writer.h"
@@ -10,6 +11,7 @@
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compound_source.h"
 #include "tools/unkmake/knowledge_base.h"
+#include "tools/unkmake/parallel_each.h"
 #include "tools/unkmake/structure_checks.h"
 #include "tools/unkmake/unknown_compiler.h"
 
@@ -38,34 +40,55 @@ std::vector<std::string> TomlFiles(const fs::path& directory, const std::string&
 void CompileCompounds(const std::string& data_dir, const Catalogue& catalogue,
                       const KnowledgeBase& knowledge, std::string_view name_key,
                       std::map<std::string, std::string>& files, DataBuildResult& result) {
-  std::vector<CompoundSource> compounds;
-  for (const auto& path : TomlFiles(fs::path(data_dir) / "compounds", "unk")) {
+  // The compounds are independent: each is read and compiled on its own
+  // thread, and its outcome kept at its place, so messages and files come
+  // out in the order of the sources whatever thread finished first.
+  const auto paths = TomlFiles(fs::path(data_dir) / "compounds", "unk");
+  std::vector<std::optional<CompoundSource>> loaded(paths.size());
+  std::vector<std::string> load_errors(paths.size());
+  ParallelEach(paths.size(), [&](std::size_t i) {
     try {
-      compounds.push_back(LoadCompoundSource(path, knowledge));
+      loaded[i] = LoadCompoundSource(paths[i], knowledge);
     } catch (const CompileError& e) {
-      result.errors.push_back(e.what());
+      load_errors[i] = e.what();
+    }
+  });
+  std::vector<CompoundSource> compounds;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (loaded[i]) {
+      compounds.push_back(std::move(*loaded[i]));
+    } else {
+      result.errors.push_back(load_errors[i]);
     }
   }
   try {
     const auto patterns = LoadStructurePatterns(
         (fs::path(data_dir) / "structure" / "patterns.toml").string(), knowledge);
     const auto references = ReferenceTable(knowledge, compounds);
+    std::vector<std::optional<std::string>> texts(compounds.size());
+    std::vector<std::size_t> places(compounds.size());
+    std::vector<std::string> compile_errors(compounds.size());
+    ParallelEach(compounds.size(), [&](std::size_t i) {
+      try {
+        CheckAgainstStructure(compounds[i], patterns);
+        texts[i] = JoinCrLfLines(
+            CompileUnknown(compounds[i], knowledge, catalogue, references, name_key, &places[i]));
+      } catch (const CompileError& e) {
+        compile_errors[i] = e.what();
+      }
+    });
     std::vector<std::string> compiled;
     std::vector<std::size_t> answer_places;
-    for (const auto& compound : compounds) {
-      try {
-        CheckAgainstStructure(compound, patterns);
-        std::size_t answer_place = 0;
-        const auto lines =
-            CompileUnknown(compound, knowledge, catalogue, references, name_key, &answer_place);
-        compiled.push_back(compound.source);
-        answer_places.push_back(answer_place);
-        const auto number = std::to_string(compound.number);
-        files["unk" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"] =
-            JoinCrLfLines(lines);
-      } catch (const CompileError& e) {
-        result.errors.push_back(e.what());
+    for (std::size_t i = 0; i < compounds.size(); ++i) {
+      if (!texts[i]) {
+        result.errors.push_back(compile_errors[i]);
+        continue;
       }
+      compiled.push_back(compounds[i].source);
+      answer_places.push_back(places[i]);
+      const auto number = std::to_string(compounds[i].number);
+      files["unk" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"] =
+          std::move(*texts[i]);
     }
     if (result.errors.empty()) CheckAnswerPlaces(compiled, answer_places);
   } catch (const CompileError& e) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,9 +20,11 @@ namespace {
 // RDKit reports why a SMILES or SMARTS cannot be read on its error log; the
 // log is turned to a string for the one call, so the reason reaches the
 // message that names the source and field instead of a bare stderr line.
+// The log is the process's own, so one reader holds it at a time while
+// compounds are compiled on several threads.
 class CapturedErrorLog {
  public:
-  CapturedErrorLog() {
+  CapturedErrorLog() : hold_(Mutex()) {
     RDLog::InitLogs();
     if (rdErrorLog) {
       saved_ = rdErrorLog->dp_dest;
@@ -45,6 +48,12 @@ class CapturedErrorLog {
   }
 
  private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+
+  std::lock_guard<std::mutex> hold_;
   std::ostringstream text_;
   std::ostream* saved_ = nullptr;
 };
