@@ -57,6 +57,11 @@ class ConsolePresenter {
   // early after any input. Returns whether a key is waiting. Throws
   // SessionClosed once the session has been closed (see above).
   virtual bool WaitForInput(int timeout_ms) = 0;
+  // The same, but keys already waiting do not end the wait: only input that
+  // comes now, a signal or the deadline does. For a loop that does not take
+  // keys (the wait for a released button), which would otherwise spin while a
+  // key waits.
+  virtual bool WaitForNewInput(int timeout_ms) = 0;
   // Takes the oldest waiting keystroke, if any; never waits.
   virtual std::optional<KeyPress> TakeKey() = 0;
 

@@ -72,6 +72,11 @@ bool ScriptedPresenter::WaitForInput(int timeout_ms) {
   return !keys_.empty();
 }
 
+bool ScriptedPresenter::WaitForNewInput(int timeout_ms) {
+  if (!closed_ && script_.empty() && timeout_ms < 0) throw ScriptExhausted();
+  return WaitForInput(timeout_ms);
+}
+
 std::optional<KeyPress> ScriptedPresenter::TakeKey() {
   if (keys_.empty()) return std::nullopt;
   const KeyPress key = keys_.front();

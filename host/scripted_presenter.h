@@ -46,6 +46,10 @@ class ScriptedPresenter : public ConsolePresenter {
   void PresentText(const TextScreen& screen) override;
   void PresentGraphics(const IndexedImage& picture) override;
   bool WaitForInput(int timeout_ms) override;
+  // Each wait takes the next step, as WaitForInput; with no step left and no
+  // limit it would block for good, so ScriptExhausted is thrown even while
+  // keys wait.
+  bool WaitForNewInput(int timeout_ms) override;
   std::optional<KeyPress> TakeKey() override;
   [[nodiscard]] bool HasMouse() const override { return has_mouse_; }
   [[nodiscard]] MouseReport Mouse() const override { return mouse_; }

@@ -86,7 +86,8 @@ class TerminalPresenter final : public ConsolePresenter {
 
   void PresentText(const TextScreen& screen) override;
   void PresentGraphics(const IndexedImage& picture) override;
-  bool WaitForInput(int timeout_ms) override;
+  bool WaitForInput(int timeout_ms) override { return Wait(timeout_ms, /*keys_end_it=*/true); }
+  bool WaitForNewInput(int timeout_ms) override { return Wait(timeout_ms, /*keys_end_it=*/false); }
   std::optional<KeyPress> TakeKey() override;
   [[nodiscard]] bool HasMouse() const override { return has_mouse_; }
   [[nodiscard]] MouseReport Mouse() const override { return pointer_.Read(); }
@@ -112,6 +113,8 @@ class TerminalPresenter final : public ConsolePresenter {
   void DrawTooSmall();
   void Redraw();
   void HandleSignals();
+  // WaitForInput, where waiting keys end the wait, or WaitForNewInput.
+  bool Wait(int timeout_ms, bool keys_end_it);
   // Reads what input is there (waiting up to `wait_ms`, -1 without limit);
   // answers whether any event came.
   bool ReadInput(int wait_ms);
@@ -572,7 +575,7 @@ bool TerminalPresenter::ReadInput(int wait_ms) {
   return !events.empty();
 }
 
-bool TerminalPresenter::WaitForInput(int timeout_ms) {
+bool TerminalPresenter::Wait(int timeout_ms, bool keys_end_it) {
   HandleSignals();
   if (closed_) throw SessionClosed();
   ShowPendingPicture();
@@ -588,10 +591,11 @@ bool TerminalPresenter::WaitForInput(int timeout_ms) {
     // While the terminal is too small the screen is not shown, so keys wait
     // for it to be back rather than act on a screen nobody sees.
     const bool shown = LargeEnough();
-    const bool came = ReadInput(!keys_.empty() && shown ? 0 : left);
+    const bool keys_waiting = keys_end_it && !keys_.empty();
+    const bool came = ReadInput(keys_waiting && shown ? 0 : left);
     pointer_.Apply();
     if (closed_) throw SessionClosed();
-    if (LargeEnough() && (!keys_.empty() || came)) break;
+    if (LargeEnough() && ((keys_end_it && !keys_.empty()) || came)) break;
     if (left == 0 && !decoder_.HasPending()) break;
   }
   return !keys_.empty() && LargeEnough();

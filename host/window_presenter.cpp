@@ -146,7 +146,8 @@ class WindowPresenter final : public ConsolePresenter {
 
   void PresentText(const TextScreen& screen) override;
   void PresentGraphics(const IndexedImage& picture) override;
-  bool WaitForInput(int timeout_ms) override;
+  bool WaitForInput(int timeout_ms) override { return Wait(timeout_ms, /*keys_end_it=*/true); }
+  bool WaitForNewInput(int timeout_ms) override { return Wait(timeout_ms, /*keys_end_it=*/false); }
   std::optional<KeyPress> TakeKey() override;
   [[nodiscard]] bool HasMouse() const override { return true; }
   [[nodiscard]] MouseReport Mouse() const override { return pointer_.Read(); }
@@ -158,6 +159,8 @@ class WindowPresenter final : public ConsolePresenter {
 
  private:
   void Show();
+  // WaitForInput, where waiting keys end the wait, or WaitForNewInput.
+  bool Wait(int timeout_ms, bool keys_end_it);
   void OpenAudio();
   [[nodiscard]] SDL_Rect PictureRect() const;
   // Handles events for at most `wait_ms` (-1: until one comes); answers
@@ -380,10 +383,10 @@ bool WindowPresenter::Pump(int wait_ms) {
   }
 }
 
-bool WindowPresenter::WaitForInput(int timeout_ms) {
+bool WindowPresenter::Wait(int timeout_ms, bool keys_end_it) {
   if (closed_ || g_host->close_signalled() || DisplayLost()) throw SessionClosed();
   if (pointer_.Apply()) return !keys_.empty();  // a report held back is input enough
-  Pump(keys_.empty() ? timeout_ms : 0);
+  Pump(keys_end_it && !keys_.empty() ? 0 : timeout_ms);
   pointer_.Apply();
   if (closed_) throw SessionClosed();
   return !keys_.empty();

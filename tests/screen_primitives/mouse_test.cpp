@@ -39,6 +39,32 @@ TEST(Mouse, ADriverWithAMouseReportsTwoButtonsAndHidesThePointer) {
   EXPECT_TRUE(run.MousePresent);
 }
 
+// A key typed while a button is held is left for the loop that takes keys;
+// the wait for the release goes on blocking instead of returning at once for
+// as long as the key waits (where it spun until the release).
+TEST(Mouse, AKeyTypedWhileAButtonIsHeldDoesNotEndTheWaitForTheRelease) {
+  {
+    SCOPED_TRACE("released after the key");
+    ScriptedPresenter presenter(true);
+    presenter.MouseAt(8, 8, 1).Key('a').MouseAt(8, 8, 0);
+    InputPump pump(presenter);
+    Mouse mouse(pump);
+    mouse.WaitMouseRelease();
+    EXPECT_EQ(mouse.CurrentMouse().buttons, 0);
+    const auto key = presenter.TakeKey();
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->ch, 'a');
+  }
+  {
+    SCOPED_TRACE("never released: the wait blocks for more input");
+    ScriptedPresenter presenter(true);
+    presenter.MouseAt(8, 8, 1).Key('a');
+    InputPump pump(presenter);
+    Mouse mouse(pump);
+    EXPECT_THROW(mouse.WaitMouseRelease(), ScriptExhausted);
+  }
+}
+
 TEST(Mouse, HidesAndShowsAreCountedAsTheDriverDoes) {
   ScriptedPresenter presenter(true);
   InputPump pump(presenter);

@@ -44,7 +44,12 @@ class InputPump {
   // One look, then the pointer (for the loops that wait for a button only).
   MouseReport PollPointer(InputLook look = InputLook::kAtOnce) {
     if (look == InputLook::kAfterWait && console_ != nullptr) console_->Present();
-    (void)Look(look);
+    // No key is taken here, so a waiting key must not end the wait.
+    if (look == InputLook::kAfterWait) {
+      (void)presenter_.WaitForNewInput(-1);
+    } else {
+      (void)Look(look);
+    }
     return presenter_.Mouse();
   }
 
