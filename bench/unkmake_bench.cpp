@@ -48,9 +48,15 @@ void BM_ProtonTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_ProtonTrace)->Unit(benchmark::kMillisecond);
 
+// The whole build into an empty directory each time, so every file is
+// written (into a directory that already holds them, unchanged files are
+// only compared).
 void BM_DataBuild(benchmark::State& state) {
   const auto out = std::filesystem::temp_directory_path() / "unkmake-bench";
   for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(out);
+    state.ResumeTiming();
     const auto result = BuildData(VANTOLIS_DATA_DIR, out.string(), vantolis::NameKey());
     if (!result.errors.empty()) state.SkipWithError(result.errors.front().c_str());
   }
