@@ -40,11 +40,17 @@ void BM_PhenylGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_PhenylGroup)->Unit(benchmark::kMillisecond);
 
+// The trace of a butyl chain's lines as the spin simulator gives them (the
+// largest line sets of the unknowns), not of a made-up handful.
 void BM_ProtonTrace(benchmark::State& state) {
+  std::vector<SpinGroup> groups;
+  std::vector<SpinCoupling> couplings;
+  Chain(3, groups, couplings);
   std::vector<ProtonLine> lines;
-  lines.reserve(200);
-  for (int k = 0; k < 200; ++k) lines.push_back({1.0 + 0.03 * k, 0.05, 1.0});
+  for (const auto& line : SimulateSpinSystem(groups, couplings))
+    lines.push_back({line.frequency_hz / kProtonMHz, line.intensity, line.width_hz});
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(EncodeProtonSpectrum(lines, {}));
+  state.SetLabel(std::to_string(lines.size()) + " lines");
 }
 BENCHMARK(BM_ProtonTrace)->Unit(benchmark::kMillisecond);
 
