@@ -8,9 +8,11 @@
 namespace vantolis::session_test {
 namespace {
 
-// Moves along the menu line, or through the data box; then quits (the
-// save included).
-void BM_KeystrokeRedraws(benchmark::State& state) {
+// A whole scripted run of 500 keys: start-up, moves along the menu line or
+// through the data box, then the quit with its save. The scripted presenter's
+// waits return at once, so this is the tutor's own work for those keys, not
+// key to screen (bench/run.sh times that on the real program).
+void BM_ScriptedRunOf500Keys(benchmark::State& state) {
   const bool in_box = state.range(0) == 1;
   constexpr int kKeys = 500;
   for ([[maybe_unused]] auto _ : state) {
@@ -40,7 +42,7 @@ void BM_KeystrokeRedraws(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kKeys);
   state.SetLabel(in_box ? "data box, Down" : "menu line, Right");
 }
-BENCHMARK(BM_KeystrokeRedraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedRunOf500Keys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SessionToACorrectName(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {

@@ -20,7 +20,10 @@ struct NoRandom : RandomSource {
   int Below(int) override { return 0; }
 };
 
-void BM_StartUpToFirstScreen(benchmark::State& state) {
+// Start-up over a program directory without vantolis.ini: it times the way
+// to the fatal message, not to the welcome screen (bench/run.sh times that
+// on the real program).
+void BM_StartUpWithoutIniToItsMessage(benchmark::State& state) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("vantolis-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -36,7 +39,7 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StartUpToFirstScreen);
+BENCHMARK(BM_StartUpWithoutIniToItsMessage);
 
 }  // namespace
 }  // namespace vantolis
