@@ -208,6 +208,27 @@ TEST(TerminalPresenterInAPty, NoControlByteOfTheScreenReachesTheTerminalButTheBe
   EXPECT_EQ(bells, 2) << "the speaker is one bell per beep";
 }
 
+// What a child on the pty writes until it closes the terminal (or falls
+// silent for 5 s); the device attributes query, if asked, is answered as a
+// terminal without sixel answers it.
+std::string ReadUntilClosed(int master) {
+  std::string output;
+  bool answered = false;
+  char buffer[65536];
+  for (;;) {
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 5000) <= 0) break;
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+    if (!answered && output.find("\x1b[c") != std::string::npos) {
+      answered = true;
+      (void)!::write(master, "\x1b[?1;2c", 8);
+    }
+  }
+  return output;
+}
+
 // A terminal that cannot place the cursor (TERM=dumb) cannot show the
 // screens: it is refused with the message an unknown terminal type gets.
 TEST(TerminalPresenterInAPty, ATerminalWithoutCursorAddressingIsRefusedAsAnUnknownOne) {
@@ -222,15 +243,7 @@ TEST(TerminalPresenterInAPty, ATerminalWithoutCursorAddressingIsRefusedAsAnUnkno
       std::fflush(stdout);
       _exit(0);
     }
-    std::string output;
-    char buffer[4096];
-    for (;;) {
-      pollfd fd{master, POLLIN, 0};
-      if (::poll(&fd, 1, 5000) <= 0) break;
-      const ssize_t n = ::read(master, buffer, sizeof buffer);
-      if (n <= 0) break;
-      output.append(buffer, static_cast<std::size_t>(n));
-    }
+    const std::string output = ReadUntilClosed(master);
     ::waitpid(pid, nullptr, 0);
     ::close(master);
     const auto open = output.rfind('[');
@@ -271,20 +284,7 @@ TEST(TerminalPresenterInAPty, ATerminalThatIsNotUtf8GetsAsciiAndItsLineDrawingSe
     _exit(0);
   }
   ASSERT_GT(pid, 0);
-  std::string output;
-  bool answered = false;
-  char buffer[65536];
-  for (;;) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, 5000) <= 0) break;
-    const ssize_t n = ::read(master, buffer, sizeof buffer);
-    if (n <= 0) break;
-    output.append(buffer, static_cast<std::size_t>(n));
-    if (!answered && output.find("\x1b[c") != std::string::npos) {
-      answered = true;
-      (void)!::write(master, "\x1b[?1;2c", 8);  // no sixel
-    }
-  }
+  const std::string output = ReadUntilClosed(master);
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(master);
