@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "host/ascii_glyph.h"
+
 namespace vantolis {
 namespace {
 
@@ -27,23 +29,6 @@ constexpr std::array<char16_t, 256> kCp437 = {
 };
 // clang-format on
 
-// The box-drawing block U+2500..U+257F as lines, anything else outside ASCII
-// as a question mark.
-char AsciiLookalike(char32_t ch) {
-  if (ch < 0x80) return static_cast<char>(ch);
-  if (ch < 0x2500 || ch > 0x257F) return '?';
-  switch (ch) {
-    case U'─':
-    case U'═':
-      return '-';
-    case U'│':
-    case U'║':
-      return '|';
-    default:
-      return '+';
-  }
-}
-
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t b) {
@@ -64,7 +49,7 @@ std::string Cp437ToText(std::string_view bytes, TerminalCharset charset) {
   for (const char byte : bytes) {
     const char32_t ch = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
     if (charset == TerminalCharset::kAscii) {
-      out += AsciiLookalike(ch);
+      out += ToAsciiGlyph(ch).ascii;
     } else if (ch < 0x80) {
       out += static_cast<char>(ch);
     } else if (ch < 0x800) {

@@ -23,8 +23,8 @@ namespace vantolis {
 
 // A line of screen bytes as text for a terminal: what a program prints on its
 // standard error once the screen is given back. In UTF-8 each byte is the
-// character it shows as; in ASCII the box lines become + - | and every other
-// character outside ASCII a ?.
+// character it shows as; in ASCII the ASCII character nearest it (see
+// ToAsciiGlyph: box lines as + - |, accents off, anything else a ?).
 [[nodiscard]] std::string Cp437ToText(std::string_view bytes, TerminalCharset charset);
 
 }  // namespace vantolis

@@ -30,7 +30,7 @@ TEST(Cp437, BoxCharactersAndGlyphsAreTheirUnicodeForms) {
 TEST(Cp437, ScreenLinesBecomeTextOfTheTerminalsCharacterSet) {
   EXPECT_EQ(Cp437ToText("A\xc9\xcd\xba\x1b\x82", TerminalCharset::kUtf8),
             "A\u2554\u2550\u2551\u2190\u00e9");
-  EXPECT_EQ(Cp437ToText("A\xc9\xcd\xba\x1b\x82", TerminalCharset::kAscii), "A+-|??");
+  EXPECT_EQ(Cp437ToText("A\xc9\xcd\xba\x1b\x82\x01", TerminalCharset::kAscii), "A+-|<e?");
   EXPECT_EQ(Cp437ToText("", TerminalCharset::kUtf8), "");
 }
 
