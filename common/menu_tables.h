@@ -14,6 +14,10 @@ namespace vantolis::menu_tables {
 
 inline constexpr int kClasses = 17;
 
+// The catalogue's menu records: 1 to 6 the menu line, 7 to 11 the fifth
+// main-menu item's box.
+inline constexpr int kMenuRecords = 11;
+
 // The longest box has 17 entries.
 inline constexpr std::size_t kMaxEntries = 17;
 

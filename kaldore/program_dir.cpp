@@ -3,13 +3,10 @@
 #include <filesystem>
 
 #include "common/line_reader.h"
+#include "common/unknown_numbers.h"
 #include "tutor/records/catalogue.h"
 
 namespace kaldore {
-
-int GroupOf(int unknown) {
-  return unknown < 30 ? 1 : unknown < 60 ? 2 : 3;
-}
 
 ProgramDirLoad LoadProgramDir(std::string dir) {
   if (dir.empty()) dir = "./";
@@ -20,7 +17,7 @@ ProgramDirLoad LoadProgramDir(std::string dir) {
   program.dir = dir;
   program.settings.ProgramDir = dir;
   vantolis::ParseSettingsLines(program.settings, *ini);
-  for (int u = 1; u <= 99; ++u) {
+  for (int u = vantolis::kFirstUnknown; u <= vantolis::kLastUnknown; ++u) {
     const std::string name = std::string("unk") + static_cast<char>('0' + u / 10) +
                              static_cast<char>('0' + u % 10) + ".txt";
     std::error_code error;
@@ -34,7 +31,7 @@ std::array<std::vector<int>, 3> GroupPools(const ProgramDir& program) {
   const std::array<int, 3> last = {s.Group1LastUnknown, s.Group2LastUnknown, s.Group3LastUnknown};
   std::array<std::vector<int>, 3> pools;
   for (const int u : program.available) {
-    const int g = GroupOf(u);
+    const int g = vantolis::UnknownGroup(u);
     if (u <= last[static_cast<std::size_t>(g - 1)])
       pools[static_cast<std::size_t>(g - 1)].push_back(u);
   }

@@ -30,9 +30,6 @@ ProgramDirLoad LoadProgramDir(std::string dir);
 // Group1LastUnknown, 30 to Group2LastUnknown, 60 to Group3LastUnknown.
 std::array<std::vector<int>, 3> GroupPools(const ProgramDir& program);
 
-// The group of an unknown number: 1 below 30, 2 below 60, 3 from 60 on.
-int GroupOf(int unknown);
-
 // Item titles 1 to 99 from titles.txt; "item N" where the catalogue has none.
 std::array<std::string, 100> ItemTitles(const std::string& dir);
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/item_numbers.h"
+#include "common/unknown_numbers.h"
 
 namespace vantolis {
 namespace {
@@ -66,6 +67,16 @@ TEST(ItemNumbers, DerivativeNumbersRunFromOne) {
   EXPECT_EQ(DerivativeNumber(kFirstDerivativeItem), 1);
   EXPECT_EQ(DerivativeNumber(kLastItem), kDerivativeCount);
   EXPECT_EQ(kDerivativeCount, 39);
+}
+
+// The group decides the data box, so its edges matter; numbers outside 1..99
+// (a damaged user.txt) still get a group.
+TEST(UnknownNumbers, GroupsStartAtThirtyAndSixty) {
+  const struct {
+    int unknown;
+    int group;
+  } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {29, 1}, {30, 2}, {59, 2}, {60, 3}, {99, 3}, {100, 3}};
+  for (const auto& c : cases) EXPECT_EQ(UnknownGroup(c.unknown), c.group) << c.unknown;
 }
 
 }  // namespace

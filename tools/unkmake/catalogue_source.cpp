@@ -53,8 +53,11 @@ void ReadMenus(Catalogue& c, const std::string& path) {
   SourceTable t(document, path, "");
   ReadFixedTexts(t, path, "intro", "must hold the two introductions", c.intro);
   auto menus = t.Tables("menu");
-  if (menus.size() != 11) t.Fail("menu", "must hold the 11 menu records, in record order");
-  for (std::size_t k = 0; k < 11; ++k) {
+  if (menus.size() != static_cast<std::size_t>(menu_tables::kMenuRecords)) {
+    t.Fail("menu", "must hold the " + std::to_string(menu_tables::kMenuRecords) +
+                       " menu records, in record order");
+  }
+  for (std::size_t k = 0; k < menus.size(); ++k) {
     c.menus[k + 1] = ReadRecord(menus[k]);
     menus[k].Finish();
   }
@@ -66,7 +69,7 @@ void ReadItems(Catalogue& c, const std::string& path) {
   const auto document = ParseTomlFile(path);
   SourceTable t(document, path, "");
   ReadFixedTexts(t, path, "header", "must hold six lines", c.header);
-  std::array<bool, 100> seen{};
+  std::array<bool, kLastItem + 1> seen{};
   for (auto item : t.Tables("item")) {
     const int n = Number(item, kFirstItem, kLastItem);
     if (seen[n]) item.Fail("number", "item " + std::to_string(n) + " is given twice");
@@ -162,7 +165,7 @@ void CheckScreenFit(const Catalogue& c) {
         "class titles (class box of main-menu item 2)");
   check(derivatives_left, class_lengths, c.classes_source,
         "class titles (class box of main-menu item 3)");
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = 1; k <= menu_tables::kClasses; ++k) {
     check(tests_left, item_lengths(kClassMenus[k].tests), c.items_source,
           "item titles of the test box of class " + std::to_string(k));
     check(derivatives_left, item_lengths(kClassMenus[k].derivatives), c.items_source,
@@ -178,7 +181,7 @@ void CheckScreenFit(const Catalogue& c) {
 
 std::vector<std::string> MainMenuLines(const Catalogue& c) {
   std::vector<std::string> lines = {c.intro[0], c.intro[1]};
-  for (int k = 1; k <= 11; ++k) {
+  for (int k = 1; k <= menu_tables::kMenuRecords; ++k) {
     lines.push_back(c.menus[k].title);
     lines.push_back(c.menus[k].hint);
     lines.push_back(c.menus[k].help);
@@ -200,7 +203,7 @@ std::vector<std::string> TitlesLines(const Catalogue& c) {
 
 std::vector<std::string> ClassesLines(const Catalogue& c) {
   std::vector<std::string> lines;
-  for (int k = 1; k <= 17; ++k) {
+  for (int k = 1; k <= menu_tables::kClasses; ++k) {
     lines.push_back(c.classes[k].title);
     lines.push_back(c.classes[k].hint);
     lines.push_back(c.classes[k].help);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/item_numbers.h"
+#include "common/menu_tables.h"
+
 namespace vantolis::unkmake {
 
 struct CatalogueRecord {
@@ -22,10 +25,10 @@ struct ItemRecord : CatalogueRecord {
 
 struct Catalogue {
   std::array<std::string, 2> intro;
-  std::array<CatalogueRecord, 12> menus;  // 1..11
+  std::array<CatalogueRecord, menu_tables::kMenuRecords + 1> menus;  // 1..11
   std::array<std::string, 6> header;
-  std::array<ItemRecord, 100> items;        // 1..99
-  std::array<CatalogueRecord, 18> classes;  // 1..17
+  std::array<ItemRecord, kLastItem + 1> items;                     // 1..99
+  std::array<CatalogueRecord, menu_tables::kClasses + 1> classes;  // 1..17
   std::string menus_source;
   std::string items_source;
   std::string classes_source;

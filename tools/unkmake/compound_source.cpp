@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/item_numbers.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/source_table.h"
 
@@ -390,7 +391,7 @@ Solubility ReadSolubility(SourceTable& s) {
 void ReadDerivatives(SourceTable& t, CompoundSource& c) {
   for (auto d : t.Tables("derivative")) {
     DerivativeSource derivative;
-    derivative.item = ReadInRange(d, "item", 61, 99);
+    derivative.item = ReadInRange(d, "item", kFirstDerivativeItem, kLastItem);
     derivative.mp = ReadConstant(d, "mp");
     derivative.product = d.OptionalString("product");
     derivative.text = d.OptionalString("text");
@@ -416,8 +417,10 @@ CompoundSource LoadCompoundSource(const std::string& path, const KnowledgeBase& 
   ReadStructure(t, c);
   ReadClassAndFeatures(t, c, kb);
   ReadPhysicalData(t, c);
-  if (t.Has("essential_all")) c.essential_all = ReadItems(t, "essential_all", 1, 60);
-  if (t.Has("essential_one_of")) c.essential_one_of = ReadItems(t, "essential_one_of", 1, 60);
+  if (t.Has("essential_all"))
+    c.essential_all = ReadItems(t, "essential_all", kFirstItem, kLastResultItem);
+  if (t.Has("essential_one_of"))
+    c.essential_one_of = ReadItems(t, "essential_one_of", kFirstItem, kLastResultItem);
   if (auto o = t.OptionalTable("outcomes")) ReadOutcomes(*o, c, kb);
   auto solubility = t.OptionalTable("solubility");
   if (!solubility) t.Fail("solubility", "missing");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/unknown_numbers.h"
 #include "tools/unkmake/formula.h"
 #include "tools/unkmake/knowledge_base.h"
 #include "tools/unkmake/structure.h"
@@ -132,7 +133,7 @@ struct CompoundSource {
   std::optional<MassSource> mass;
   std::optional<CarbonSource> carbon;
 
-  [[nodiscard]] int Group() const { return number < 30 ? 1 : (number < 60 ? 2 : 3); }
+  [[nodiscard]] int Group() const { return UnknownGroup(number); }
 };
 
 // Reads data/compounds/unkNN.toml; the number comes from the file name.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/item_numbers.h"
+#include "common/menu_tables.h"
+#include "common/unknown_numbers.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/source_table.h"
 
@@ -27,8 +30,8 @@ std::set<std::string> AutomaticFeatures() {
       names.insert(std::string(medium) + "." + degree);
     }
   }
-  for (int c = 1; c <= 17; ++c) names.insert("class." + std::to_string(c));
-  for (int g = 1; g <= 3; ++g) names.insert("group." + std::to_string(g));
+  for (int c = 1; c <= menu_tables::kClasses; ++c) names.insert("class." + std::to_string(c));
+  for (int g = 1; g <= kUnknownGroups; ++g) names.insert("group." + std::to_string(g));
   return WithPrefixes(names);
 }
 
@@ -69,7 +72,7 @@ void ReadFeature(SourceTable t, KnowledgeBase& kb) {
 
 void ReadTest(SourceTable t, KnowledgeBase& kb) {
   TestKnowledge test;
-  test.item = ItemNumber(t, "item", 1, 60);
+  test.item = ItemNumber(t, "item", kFirstItem, kLastResultItem);
   test.source = t.source();
   (void)t.OptionalString("detects");
   test.combine = t.OptionalBool("combine").value_or(false);
@@ -82,7 +85,7 @@ void ReadTest(SourceTable t, KnowledgeBase& kb) {
     outcome.none = OptionalStrings(o, "none");
     outcome.text = o.String("text");
     outcome.help = o.OptionalString("help").value_or("");
-    outcome.precludes = ItemList(o, "precludes", 1, 60);
+    outcome.precludes = ItemList(o, "precludes", kFirstItem, kLastResultItem);
     o.Finish();
     for (const auto& existing : test.outcomes) {
       if (existing.name == outcome.name) o.Fail("name", "outcome " + outcome.name + " twice");
@@ -99,12 +102,12 @@ void ReadTest(SourceTable t, KnowledgeBase& kb) {
 
 void ReadDerivative(SourceTable t, KnowledgeBase& kb) {
   DerivativeKnowledge derivative;
-  derivative.item = ItemNumber(t, "item", 61, 99);
+  derivative.item = ItemNumber(t, "item", kFirstDerivativeItem, kLastItem);
   derivative.source = t.source();
   (void)t.OptionalString("reagent");
   for (auto p : t.Tables("product")) {
     DerivativeProduct product;
-    product.class_number = ItemNumber(p, "class", 1, 17);
+    product.class_number = ItemNumber(p, "class", 1, menu_tables::kClasses);
     product.product = p.OptionalString("product").value_or("");
     product.text = p.String("text");
     p.Finish();
@@ -122,12 +125,12 @@ void ReadDerivative(SourceTable t, KnowledgeBase& kb) {
 
 void ReadClass(SourceTable t, KnowledgeBase& kb) {
   ClassKnowledge c;
-  c.number = ItemNumber(t, "number", 1, 17);
+  c.number = ItemNumber(t, "number", 1, menu_tables::kClasses);
   c.source = t.source();
   c.class_text = t.String("class_text");
   c.description = t.OptionalString("description").value_or("{colour} {state}");
-  c.essential_all = ItemList(t, "essential_all", 1, 60);
-  c.essential_one_of = ItemList(t, "essential_one_of", 1, 60);
+  c.essential_all = ItemList(t, "essential_all", kFirstItem, kLastResultItem);
+  c.essential_one_of = ItemList(t, "essential_one_of", kFirstItem, kLastResultItem);
   (void)t.OptionalString("about");
   t.Finish();
   if (kb.classes.count(c.number) != 0) t.Fail("number", "class described twice");
@@ -171,14 +174,14 @@ void ReadReference(SourceTable t, KnowledgeBase& kb) {
   ReferenceCompound r;
   r.name = t.String("name");
   r.source = t.source();
-  r.class_number = ItemNumber(t, "class", 1, 17);
+  r.class_number = ItemNumber(t, "class", 1, menu_tables::kClasses);
   r.state = ReadState(t, "state");
   const char* constant = r.state == PhysicalState::kSolid ? "mp" : "bp";
   r.constant = t.Number(constant);
   r.formula = t.String("formula");
   r.solubility = t.OptionalString("solubility").value_or("");
   for (auto d : t.Tables("derivatives")) {
-    const int item = ItemNumber(d, "item", 61, 99);
+    const int item = ItemNumber(d, "item", kFirstDerivativeItem, kLastItem);
     r.derivative_mp[item] = d.Number("mp");
     d.Finish();
   }

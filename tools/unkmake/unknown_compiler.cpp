@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/item_numbers.h"
 #include "common/name_key.h"
 #include "tools/unkmake/colour_words.h"
 #include "tools/unkmake/compile_error.h"
@@ -246,12 +247,13 @@ void CheckSpectraGiven(const UnknownBuilder& b, const CompoundSource& c) {
   auto needed = [&](int item) {
     return std::find(DataBox(group).begin(), DataBox(group).end(), item) != DataBox(group).end();
   };
-  if (needed(2) && !c.proton)
+  if (needed(kProtonItem) && !c.proton)
     b.Fail("proton", "group " + std::to_string(group) + " unknowns need the proton spectrum");
-  if (needed(8) && !c.infrared)
+  if (needed(kInfraredItem) && !c.infrared)
     b.Fail("infrared", "group " + std::to_string(group) + " unknowns need the infrared spectrum");
-  if (needed(3) && !c.mass) b.Fail("mass", "group 3 unknowns need the mass spectrum");
-  if (needed(15) && !c.carbon) b.Fail("carbon", "group 3 unknowns need the carbon spectrum");
+  if (needed(kMassItem) && !c.mass) b.Fail("mass", "group 3 unknowns need the mass spectrum");
+  if (needed(kCarbonItem) && !c.carbon)
+    b.Fail("carbon", "group 3 unknowns need the carbon spectrum");
 }
 
 struct ItemResult {
@@ -267,11 +269,12 @@ void UseSpectrumTexts(const CompoundSource& c, int item, std::string& text_patte
   const std::optional<std::string>* caption = nullptr;
   const std::optional<std::string>* help = nullptr;
   std::string table;
-  if (item == 2 && c.proton) caption = &c.proton->caption, help = &c.proton->help, table = "proton";
-  if (item == 3 && c.mass) caption = &c.mass->caption, help = &c.mass->help, table = "mass";
-  if (item == 8 && c.infrared)
+  if (item == kProtonItem && c.proton)
+    caption = &c.proton->caption, help = &c.proton->help, table = "proton";
+  if (item == kMassItem && c.mass) caption = &c.mass->caption, help = &c.mass->help, table = "mass";
+  if (item == kInfraredItem && c.infrared)
     caption = &c.infrared->caption, help = &c.infrared->help, table = "infrared";
-  if (item == 15 && c.carbon)
+  if (item == kCarbonItem && c.carbon)
     caption = &c.carbon->caption, help = &c.carbon->help, table = "carbon";
   if (caption != nullptr && caption->has_value()) {
     text_pattern = **caption;
@@ -325,7 +328,7 @@ ItemResult ResultOf(const UnknownBuilder& b, const CompoundSource& c, const Know
 // The data lines that follow a spectrum's caption.
 void AppendSpectrumData(std::vector<std::string>& lines, const CompoundSource& c,
                         const KnowledgeBase& kb, int item) {
-  if (item == 2) {
+  if (item == kProtonItem) {
     if (c.proton) {
       const auto data = CompileProton(c, kb);
       lines.insert(lines.end(), data.lines.begin(), data.lines.end());
@@ -333,8 +336,8 @@ void AppendSpectrumData(std::vector<std::string>& lines, const CompoundSource& c
       lines.insert(lines.end(), 4, "");
     }
   }
-  if (item == 3) lines.push_back(c.mass ? CompileMass(c) : "");
-  if (item == 8) {
+  if (item == kMassItem) lines.push_back(c.mass ? CompileMass(c) : "");
+  if (item == kInfraredItem) {
     if (c.infrared) {
       std::vector<InfraredBand> bands;
       for (const auto& band : c.infrared->bands)
@@ -345,7 +348,7 @@ void AppendSpectrumData(std::vector<std::string>& lines, const CompoundSource& c
       lines.insert(lines.end(), 2, "");
     }
   }
-  if (item == 15) lines.push_back(c.carbon ? CompileCarbon(c, kb) : "");
+  if (item == kCarbonItem) lines.push_back(c.carbon ? CompileCarbon(c, kb) : "");
 }
 
 // Items 1 to 60; returns, for each ruled-out item, the first item whose
@@ -354,7 +357,7 @@ std::map<int, int> AppendResults(std::vector<std::string>& lines, const UnknownB
                                  const CompoundSource& c, const KnowledgeBase& kb) {
   const std::set<int> requestable = RequestableItems(c);
   std::map<int, int> precluded_by;
-  for (int item = 1; item <= 60; ++item) {
+  for (int item = kFirstItem; item <= kLastResultItem; ++item) {
     const auto result = ResultOf(b, c, kb, item, requestable);
     for (int p : result.precludes) precluded_by.emplace(p, item);
     const std::string precludes_text = ItemListText(result.precludes);

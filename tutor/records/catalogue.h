@@ -16,7 +16,7 @@
 
 namespace vantolis {
 
-inline constexpr int kMenuRecords = 11;   // 1..6 the menu line, 7..11 the fifth item's box
+inline constexpr int kMenuRecords = menu_tables::kMenuRecords;
 inline constexpr int kItems = kLastItem;  // data items: 1..60 results, 61..99 derivatives
 inline constexpr int kClasses = menu_tables::kClasses;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/item_numbers.h"
 #include "common/number_rule.h"
 #include "tutor/records/progress_file.h"
 
@@ -10,7 +11,9 @@ namespace vantolis {
 namespace {
 
 // Lines 2 to 9 of a record: the flag lines and their lengths.
-constexpr std::array<std::size_t, 8> kFlagLengths = {99, 99, 60, 60, 60, 9, 39, 39};
+constexpr std::array<std::size_t, 8> kFlagLengths = {
+    kLastItem,       kLastItem, kLastResultItem,  kLastResultItem,
+    kLastResultItem, 9,         kDerivativeCount, kDerivativeCount};
 constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 bool IsDigit(char c) {

@@ -73,7 +73,7 @@ std::string ParseUnknown(UnknownData& d, const std::string& file_bytes, std::str
 FileProblem LoadUnknown(UnknownData& data, std::string_view assigned_unknowns,
                         std::string_view program_dir, const PathMapping& paths) {
   const std::string nn(assigned_unknowns.substr(0, 2));
-  data.Group = UnknownGroup(ParseNumber(nn));
+  data.Group = static_cast<std::uint8_t>(UnknownGroup(ParseNumber(nn)));
   if (!IsTwoDigits(nn)) {
     // The number becomes part of a file name: only two digits may.
     return "The current unknown \"" + nn + "\" in user.txt is not a two-digit unknown number";

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/item_numbers.h"
+
 namespace vantolis {
 namespace {
 
@@ -11,7 +13,9 @@ constexpr std::size_t kShortProgressLines = 3;
 constexpr std::size_t kProgressLines = 17;
 
 // Lines 5 to 13 of user.txt: the flag lines and their lengths.
-constexpr std::array<std::size_t, 9> kProgressFlagLengths = {99, 99, 60, 60, 60, 60, 9, 39, 39};
+constexpr std::array<std::size_t, 9> kProgressFlagLengths = {
+    kLastItem,       kLastItem, kLastResultItem,  kLastResultItem, kLastResultItem,
+    kLastResultItem, 9,         kDerivativeCount, kDerivativeCount};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';

@@ -9,6 +9,7 @@
 #include "common/bounded_text.h"
 #include "common/indexed_table.h"
 #include "common/item_numbers.h"
+#include "common/unknown_numbers.h"
 
 namespace vantolis {
 
@@ -45,11 +46,6 @@ struct UnknownData {
   std::int8_t PossibleCount = 0;  // 0 or less: none
   IndexedTable<BoundedText, 1, kMaxPossible> Possible{BoundedText(60)};
 };
-
-// The unknown group of an unknown number (signed comparisons).
-[[nodiscard]] constexpr std::uint8_t UnknownGroup(int unknown_number) {
-  return unknown_number < 30 ? 1 : unknown_number < 60 ? 2 : 3;
-}
 
 // ItemList: concatenated two-digit item numbers. The count of pairs (a text
 // shorter than two characters holds none) and the k-th number (from 1) by the
