@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libncurses-dev libsdl2-dev libpng-dev libsixel-dev libx11-dev pkg-config
   libtoml11-dev libeigen3-dev librdkit-dev libboost-dev hershey-fonts-data console-data zlib1g-dev
+  universal-ctags
   tmux xvfb xdotool imagemagick xterm
   dpkg-dev file desktop-file-utils mtools
   chromium fonts-dejavu-core

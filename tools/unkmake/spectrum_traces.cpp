@@ -135,81 +135,97 @@ double OffsetPointPpm(int point) {
   return 11.0 - (point - 1) / kPixelsPerPpm;
 }
 
-ProtonData EncodeProtonSpectrum(const std::vector<ProtonLine>& lines,
-                                const std::vector<IntegralRange>& integrals) {
-  const ProtonSum sum(lines);
-  const std::vector<double> main = PeaksOverPixels(sum, ProtonPointPpm(1), kProtonPoints);
+namespace {
+
+// The two traces in trace values (0 top .. 200 bottom) on one scale: the main
+// trace (points 1..626, TMS added) and the offset trace of 11 to 8.5 ppm
+// (points 1..180), drawn only when a line lies beyond 8.5 ppm.
+struct ScaledTraces {
+  std::vector<int> main;
+  std::vector<int> inset;
   bool offset = false;
+};
+
+ScaledTraces ScaleTraces(const std::vector<ProtonLine>& lines) {
+  const ProtonSum sum(lines);
+  ScaledTraces traces;
+  const std::vector<double> main = PeaksOverPixels(sum, ProtonPointPpm(1), kProtonPoints);
   for (const auto& line : lines) {
-    if (line.ppm > kOffsetStartPpm && line.intensity > 0.01) offset = true;
+    if (line.ppm > kOffsetStartPpm && line.intensity > 0.01) traces.offset = true;
   }
-  const std::vector<double> inset = offset ? PeaksOverPixels(sum, OffsetPointPpm(1), kOffsetPoints)
-                                           : std::vector<double>(kOffsetPoints + 1, 0.0);
+  const std::vector<double> inset = traces.offset
+                                        ? PeaksOverPixels(sum, OffsetPointPpm(1), kOffsetPoints)
+                                        : std::vector<double>(kOffsetPoints + 1, 0.0);
   const double main_max = *std::max_element(main.begin(), main.end());
   const double inset_max = *std::max_element(inset.begin(), inset.end());
   double scale = main_max > 0 ? kMainPeakPx / main_max : 0;
   if (inset_max > 0) scale = std::min(scale > 0 ? scale : 1e9, kOffsetPeakPx / inset_max);
 
-  std::vector<int> main_v(kProtonPoints + 1);
+  traces.main.resize(kProtonPoints + 1);
   for (int i = 1; i <= kProtonPoints; ++i) {
-    main_v[i] = std::clamp(Round(kBaselineV - scale * main[i] - TmsAt(ProtonPointPpm(i))), 0, 200);
+    traces.main[i] =
+        std::clamp(Round(kBaselineV - scale * main[i] - TmsAt(ProtonPointPpm(i))), 0, 200);
   }
-  std::vector<int> inset_v(kOffsetPoints + 1);
+  traces.inset.resize(kOffsetPoints + 1);
   for (int j = 1; j <= kOffsetPoints; ++j) {
-    inset_v[j] = std::clamp(Round(kBaselineV - scale * inset[j]), 0, 200);
+    traces.inset[j] = std::clamp(Round(kBaselineV - scale * inset[j]), 0, 200);
   }
+  return traces;
+}
 
-  ProtonData data;
-  for (int i = 1; i <= kProtonPoints; ++i) {
-    data.lines[i <= 255 ? 0 : (i <= 510 ? 1 : 2)].push_back(Encode(main_v[i]));
-  }
-
-  // The inset goes over the quieter end of the main trace.
-  int off = 396;
-  if (offset) {
-    auto tallest = [&](int from) {
-      int top = 200;
-      for (int x = std::max(from, 1); x <= std::min(from + 215, kProtonPoints); ++x) {
-        top = std::min(top, main_v[x]);
-      }
-      return 200 - top;
-    };
-    off = tallest(0) < tallest(396) ? 0 : 396;
-    for (int j = 1; j <= kOffsetPoints; ++j) data.lines[3].push_back(Encode(inset_v[j]));
-    data.lines[3].push_back(off == 0 ? 'L' : 'R');
-  }
-
-  struct Label {
-    int a;
-    int b;
-    int width_px;
-    int value;
+// The offset trace goes over the quieter end of the main trace: its left
+// pixel, 0 or 396.
+int InsetLeft(const std::vector<int>& main_v) {
+  auto tallest = [&](int from) {
+    int top = 200;
+    for (int x = std::max(from, 1); x <= std::min(from + 215, kProtonPoints); ++x) {
+      top = std::min(top, main_v[x]);
+    }
+    return 200 - top;
   };
+  return tallest(0) < tallest(396) ? 0 : 396;
+}
+
+// An integral label at text cell column a (three pixels each) and row b.
+struct Label {
+  int a;
+  int b;
+  int width_px;
+  int value;
+};
+
+// A range's label above the highest point of the trace it falls on.
+Label LabelOver(const ScaledTraces& traces, int inset_left, const IntegralRange& range) {
+  const double centre = (range.low_ppm + range.high_ppm) / 2;
+  double x = 0;
+  int top = 200;
+  if (traces.offset && centre > kOffsetStartPpm) {
+    x = inset_left + (11.0 - centre) * kPixelsPerPpm;
+    for (int j = 1; j <= kOffsetPoints; ++j) {
+      const double ppm = OffsetPointPpm(j);
+      if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, traces.inset[j]);
+    }
+    top -= 60;
+  } else {
+    x = 612.0 - centre * kPixelsPerPpm;
+    for (int i = 1; i <= kProtonPoints; ++i) {
+      const double ppm = ProtonPointPpm(i);
+      if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, traces.main[i]);
+    }
+  }
+  const int digits = static_cast<int>(Digits(range.protons).size());
+  return {std::clamp(Round((x - 4.0 * digits) / 3.0), 0, 223), std::max(top - 5, 4), 8 * digits,
+          range.protons};
+}
+
+// The labels of the ranges that hold protons, each moved up clear of a label
+// already placed close by.
+std::vector<Label> PlaceLabels(const ScaledTraces& traces, int inset_left,
+                               const std::vector<IntegralRange>& integrals) {
   std::vector<Label> labels;
   for (const auto& range : integrals) {
     if (range.protons <= 0) continue;
-    const double centre = (range.low_ppm + range.high_ppm) / 2;
-    const bool in_inset = offset && centre > kOffsetStartPpm;
-    double x = 0;
-    int top = 200;
-    if (in_inset) {
-      x = off + (11.0 - centre) * kPixelsPerPpm;
-      for (int j = 1; j <= kOffsetPoints; ++j) {
-        const double ppm = OffsetPointPpm(j);
-        if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, inset_v[j]);
-      }
-      top -= 60;
-    } else {
-      x = 612.0 - centre * kPixelsPerPpm;
-      for (int i = 1; i <= kProtonPoints; ++i) {
-        const double ppm = ProtonPointPpm(i);
-        if (ppm >= range.low_ppm && ppm <= range.high_ppm) top = std::min(top, main_v[i]);
-      }
-    }
-    const int digits = static_cast<int>(Digits(range.protons).size());
-    Label label{std::clamp(Round((x - 4.0 * digits) / 3.0), 0, 223), std::max(top - 5, 4),
-                8 * digits, range.protons};
-    // Keep clear of a label already placed close by.
+    Label label = LabelOver(traces, inset_left, range);
     for (bool moved = true; moved;) {
       moved = false;
       for (const auto& other : labels) {
@@ -224,7 +240,25 @@ ProtonData EncodeProtonSpectrum(const std::vector<ProtonLine>& lines,
     label.b = std::max(label.b, 4);
     labels.push_back(label);
   }
-  for (const auto& label : labels) {
+  return labels;
+}
+
+}  // namespace
+
+ProtonData EncodeProtonSpectrum(const std::vector<ProtonLine>& lines,
+                                const std::vector<IntegralRange>& integrals) {
+  const ScaledTraces traces = ScaleTraces(lines);
+  ProtonData data;
+  for (int i = 1; i <= kProtonPoints; ++i) {
+    data.lines[i <= 255 ? 0 : (i <= 510 ? 1 : 2)].push_back(Encode(traces.main[i]));
+  }
+  int inset_left = 396;
+  if (traces.offset) {
+    inset_left = InsetLeft(traces.main);
+    for (int j = 1; j <= kOffsetPoints; ++j) data.lines[3].push_back(Encode(traces.inset[j]));
+    data.lines[3].push_back(inset_left == 0 ? 'L' : 'R');
+  }
+  for (const auto& label : PlaceLabels(traces, inset_left, integrals)) {
     data.lines[2].push_back(Encode(label.a));
     data.lines[2].push_back(Encode(label.b));
     data.lines[2].push_back(Encode(label.value));
