@@ -24,24 +24,13 @@ struct NoRandom : RandomSource {
   int Below(int) override { return 0; }
 };
 
-struct Surface {
-  Surface() {
-    surface.RegisterLinkedDriver();
-    surface.RegisterLinkedFont();
-    surface.OpenGraphics(kEgaDriver, kEgaHighMode);
-  }
-  ScriptedPresenter presenter;
-  Console console{presenter};
-  GraphicsSurface surface{console};
-};
-
 template <typename Draw>
 void DrawPicture(benchmark::State& state, Draw draw) {
-  Surface s;
+  GraphicsSurface surface;
   for ([[maybe_unused]] auto _ : state) {
-    s.surface.EnterGraphicsMode(kEgaHighMode);
-    draw(s.surface);
-    benchmark::DoNotOptimize(s.surface.image().pixels.data());
+    surface.ClearPicture();
+    draw(surface);
+    benchmark::DoNotOptimize(surface.image().pixels.data());
   }
 }
 
@@ -105,9 +94,9 @@ BENCHMARK(BM_WelcomeScreen);
 
 void BM_EncodePng(benchmark::State& state) {
   const auto& f = Fixture();
-  Surface s;
-  DrawPmrPicture(s.surface, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4);
-  const IndexedPicture picture = ToPicture(s.surface.image());
+  GraphicsSurface surface;
+  DrawPmrPicture(surface, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4);
+  const IndexedPicture picture = ToPicture(surface.image());
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(EncodePng(picture));
 }
 BENCHMARK(BM_EncodePng);

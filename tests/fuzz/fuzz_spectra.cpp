@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "host/cell_picture.h"
-#include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
 
@@ -31,12 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lines[k] += c;
     }
   }
-  vantolis::ScriptedPresenter presenter;
-  vantolis::Console console(presenter);
-  vantolis::GraphicsSurface surface(console);
-  surface.RegisterLinkedDriver();
-  surface.RegisterLinkedFont();
-  surface.OpenGraphics(vantolis::kEgaDriver, vantolis::kEgaHighMode);
+  vantolis::GraphicsSurface surface;
   switch (picture) {
     case 0:
       vantolis::DrawPmrPicture(surface, lines[0], lines[1], lines[2], lines[3], lines[4]);

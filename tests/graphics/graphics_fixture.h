@@ -10,6 +10,7 @@
 #include "host/scripted_presenter.h"
 #include "tests/graphics/fixture_spectra.h"
 #include "tests/support/plain_paths.h"
+#include "tutor/screen/graphics_display.h"
 #include "tutor/screen/graphics_mode.h"
 #include "tutor/screen/tutor.h"
 
@@ -40,17 +41,28 @@ struct TutorRig {
   Tutor tutor{host};
 };
 
-// A bare surface over a console, open and showing a fresh picture.
+// A bare painter with a fresh picture.
 struct SurfaceRig {
-  SurfaceRig() {
-    surface.RegisterLinkedDriver();
-    surface.RegisterLinkedFont();
-    surface.OpenGraphics(kEgaDriver, kEgaHighMode);
-  }
+  GraphicsSurface surface;
+  [[nodiscard]] int At(int x, int y) const { return surface.image().At(x, y); }
+};
+
+// A painter shown by a display over a console, nothing registered or open.
+struct BareDisplay {
   ScriptedPresenter presenter;
   Console console{presenter};
-  GraphicsSurface surface{console};
+  GraphicsSurface surface;
+  GraphicsDisplay display{console, surface};
   [[nodiscard]] int At(int x, int y) const { return surface.image().At(x, y); }
+};
+
+// The same, open and showing a fresh picture.
+struct DisplayRig : BareDisplay {
+  DisplayRig() {
+    display.RegisterLinkedDriver();
+    display.RegisterLinkedFont();
+    display.OpenGraphics(kEgaDriver, kEgaHighMode);
+  }
 };
 
 // Pixels of a colour inside a screen rectangle (both corners included).

@@ -23,14 +23,14 @@ TEST(GraphicsMode, StartUpOpensGraphicsAndComesBackToABlankTextScreen) {
   t.tutor.console.WriteText("before");
   ASSERT_TRUE(RegisterGraphics(t.tutor));
   ASSERT_TRUE(StartGraphics(t.tutor));
-  EXPECT_TRUE(t.tutor.graphics.IsOpen());
-  EXPECT_FALSE(t.tutor.graphics.PictureShowing());
+  EXPECT_TRUE(t.tutor.display.IsOpen());
+  EXPECT_FALSE(t.tutor.display.PictureShowing());
   EXPECT_EQ(t.presenter.pictures_shown(), 0);  // no picture flashes at start-up
   EXPECT_EQ(t.tutor.console.display_mode(), DisplayMode::kText);
   EXPECT_EQ(t.tutor.console.screen().RowText(1), std::string(80, ' '));
 
   EndGraphics(t.tutor);
-  EXPECT_FALSE(t.tutor.graphics.IsOpen());
+  EXPECT_FALSE(t.tutor.display.IsOpen());
   EXPECT_EQ(t.tutor.console.display_mode(), DisplayMode::kText);
 }
 
@@ -39,20 +39,19 @@ TEST(GraphicsMode, AGraphicsSystemThatCannotOpenIsReportedOnTheTextScreen) {
   EXPECT_FALSE(StartGraphics(t.tutor));
   EXPECT_EQ(t.tutor.console.screen().RowText(1).substr(0, 46),
             "Graphics error: Display driver not registered ");
-  EXPECT_FALSE(t.tutor.graphics.IsOpen());
+  EXPECT_FALSE(t.tutor.display.IsOpen());
 }
 
 TEST(GraphicsMode, OnlyEgaHighResolutionOpens) {
-  ScriptedPresenter presenter;
-  Console console{presenter};
-  GraphicsSurface surface{console};
-  ASSERT_GE(surface.RegisterLinkedDriver(), 0);
-  surface.OpenGraphics(kEgaDriver, 2);
-  EXPECT_EQ(surface.GraphicsStatus(), kGraphicsBadMode);
-  EXPECT_EQ(surface.GraphicsStatus(), kGraphicsOk);  // the status resets when read
-  surface.OpenGraphics(kEgaDriver, kEgaHighMode);
-  EXPECT_EQ(surface.GraphicsStatus(), kGraphicsOk);
-  EXPECT_TRUE(surface.PictureShowing());
+  BareDisplay bare;
+  GraphicsDisplay& display = bare.display;
+  ASSERT_GE(display.RegisterLinkedDriver(), 0);
+  display.OpenGraphics(kEgaDriver, 2);
+  EXPECT_EQ(display.GraphicsStatus(), kGraphicsBadMode);
+  EXPECT_EQ(display.GraphicsStatus(), kGraphicsOk);  // the status resets when read
+  display.OpenGraphics(kEgaDriver, kEgaHighMode);
+  EXPECT_EQ(display.GraphicsStatus(), kGraphicsOk);
+  EXPECT_TRUE(display.PictureShowing());
 }
 
 TEST(WelcomeScreen, GreetsANewStudentAndAReturningOneAsOneLine) {

@@ -32,7 +32,7 @@ TEST_P(PromptGeometry, BoxAndTextAreCentredOnX317) {
   bool help_shown = false;
   const PromptOptions options{"help", c.mouse, c.printing ? Lpt::kLpt1 : Lpt::kNone,
                               c.printing ? GraphicsPrinter::kHp : GraphicsPrinter::kNone};
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   help_shown = PlotPrompt(rig.tutor, options);
 
   EXPECT_EQ(PromptText(c.welcome, c.mouse, c.printing).size(), static_cast<std::size_t>(c.n));
@@ -74,7 +74,7 @@ TEST(PlotPrompt, F2DrawsTheHelpLineAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Scan(60).Scan(60).Key('x').Key('y');
   bool help_shown = false;
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   help_shown = PlotPrompt(
       rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
   EXPECT_TRUE(help_shown);
@@ -89,7 +89,7 @@ TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
   rig.tutor.WelcomeMode = true;
   rig.presenter.Scan(60).Key('x');
   bool help_shown = false;
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   help_shown = PlotPrompt(
       rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
   EXPECT_FALSE(help_shown);
@@ -100,7 +100,7 @@ TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
 TEST(PlotPrompt, AKeyOtherThanF2ShowsNoHelp) {
   TutorRig rig;
   rig.presenter.Key('x');
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   EXPECT_FALSE(PlotPrompt(rig.tutor, PromptOptions{}));
 }
 
@@ -118,7 +118,7 @@ TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
     TutorRig rig;
     rig.lpt1.SetStatus(c.status);
     rig.presenter.Key('p').Key('x');
-    rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+    rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
     (void)PlotPrompt(rig.tutor,
                      PromptOptions{"", false, LptNumbered(c.port), ParseGraphicsPrinter(c.type)});
     EXPECT_EQ(rig.presenter.steps_left(), 1u);
@@ -134,7 +134,7 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
   rig.lpt1.SetStatus(48);               // out of paper when the prompt is drawn
   rig.lpt1.ChangeStatusAtRead(2, 144);  // and ready from the next look on
   rig.presenter.Key('P').Key('x');
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kHp});
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // P ended the wait
   EXPECT_TRUE(rig.lpt1.bytes().empty());
@@ -146,7 +146,7 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
 TEST(PlotPrompt, POrPPrintsTheScreenAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Key('P').Key('p').Key('x');
-  rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
   (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kEpson8});
   EXPECT_EQ(rig.presenter.steps_left(), 0u);
   EXPECT_EQ(rig.lpt1.bytes().size(), 2u * 27179u);  // two whole 8-pin dumps
@@ -158,7 +158,7 @@ TEST(PlotPrompt, AClickEndsTheWaitOnlyWithAMouse) {
     TutorRig rig(mouse);
     rig.tutor.run.MousePresent = mouse;
     rig.presenter.MouseAt(100, 100, 1).Key('x').Key('y');
-    rig.tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+    rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
     (void)PlotPrompt(rig.tutor, PromptOptions{"", mouse, Lpt::kNone, GraphicsPrinter::kNone});
     // With a mouse the held button ends it before any key is taken.
     EXPECT_EQ(rig.presenter.steps_left(), mouse ? 2u : 1u);

@@ -225,7 +225,7 @@ TEST(SpectrumPlots, EachClearsWelcomeModeWaitsUnderItsPromptAndEndsInText) {
     EXPECT_TRUE(help_shown);  // F2 acted: the prompt was a plot's
     EXPECT_EQ(rig.presenter.steps_left(), 0u);
     EXPECT_EQ(rig.presenter.mode(), DisplayMode::kText);
-    EXPECT_FALSE(rig.tutor.graphics.PictureShowing());
+    EXPECT_FALSE(rig.tutor.display.PictureShowing());
   }
 }
 

@@ -146,33 +146,5 @@ TEST(Surface, TriplexDrawsAccentedLettersAsTheirPlainLetters) {
   EXPECT_EQ(plain.surface.image().pixels, accented.surface.image().pixels);
 }
 
-TEST(Surface, PicturesAndTextTakeTurnsOnTheDisplay) {
-  SurfaceRig rig;
-  rig.console.WriteText("behind the picture");
-  rig.surface.DrawLine(0, 0, 9, 0);
-  EXPECT_EQ(rig.presenter.pictures_shown(), 0);  // shown only when presented
-  rig.surface.Present();
-  rig.surface.Present();  // unchanged: not shown again
-  EXPECT_EQ(rig.presenter.pictures_shown(), 1);
-  EXPECT_EQ(rig.presenter.mode(), DisplayMode::kGraphics);
-  EXPECT_EQ(rig.presenter.last_picture().At(9, 0), 15);
-  rig.presenter.Key('x');
-  EXPECT_TRUE(rig.console.KeyWaiting());  // a wait under a picture keeps the picture
-  EXPECT_EQ(rig.console.ReadKeyCode(), 'x');
-  EXPECT_EQ(rig.presenter.mode(), DisplayMode::kGraphics);
-
-  rig.surface.ReturnToTextMode();
-  EXPECT_EQ(rig.presenter.mode(), DisplayMode::kText);
-  EXPECT_EQ(rig.console.screen().RowText(1), std::string(80, ' '));  // back blank
-
-  // A new picture starts black with the settings reset.
-  rig.surface.SetViewport(10, 10, 20, 20, Clip::kOff);
-  rig.surface.EnterGraphicsMode(kEgaHighMode);
-  EXPECT_EQ(rig.At(9, 0), 0);
-  EXPECT_EQ(rig.surface.GetViewport().x1, 0);
-  EXPECT_EQ(rig.surface.GetViewport().clip, Clip::kOn);
-  EXPECT_EQ(rig.surface.DrawColour(), 15);
-}
-
 }  // namespace
 }  // namespace vantolis::testing_graphics

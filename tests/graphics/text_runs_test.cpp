@@ -104,7 +104,7 @@ TEST(TextRunRecord, OnlyTextsThatShowAreKeptAndEachOnce) {
   rig.surface.DrawTextAt(1, 316, "help");  // in another colour it is another text
   EXPECT_EQ(rig.surface.image().text_runs.size(), 2U);
 
-  rig.surface.EnterGraphicsMode(kEgaHighMode);  // a new picture forgets them
+  rig.surface.ClearPicture();  // a new picture forgets them
   EXPECT_TRUE(rig.surface.image().text_runs.empty());
 }
 

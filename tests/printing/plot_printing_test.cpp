@@ -53,7 +53,7 @@ bool PictureHasProblemBox(const IndexedImage& picture) {
 
 TEST(PrinterProblemBox, IsDrawnOverThePicture) {
   Rig rig;
-  rig.tutor.graphics.EnterGraphicsMode(1);
+  rig.tutor.display.EnterGraphicsMode(1);
   PrinterProblemBox(rig.tutor);
   ExpectProblemBox(rig.tutor.graphics.image());
 }

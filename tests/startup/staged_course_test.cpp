@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
 #include "common/line_reader.h"
 #include "common/name_key.h"
-#include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
 #include "tutor/records/load_unknown.h"
@@ -76,12 +74,6 @@ int LitPixels(const GraphicsSurface& surface) {
 // empty (the frame, axes and caption only): the data must add to the picture.
 class SpectrumDrawer {
  public:
-  SpectrumDrawer() : console_(presenter_), surface_(console_) {
-    surface_.RegisterLinkedDriver();
-    surface_.RegisterLinkedFont();
-    surface_.OpenGraphics(kEgaDriver, kEgaHighMode);
-  }
-
   // The pixels the data add to the empty picture, for each spectrum.
   std::map<std::string, int> DataPixels(const UnknownData& d) {
     std::map<std::string, int> added;
@@ -112,16 +104,14 @@ class SpectrumDrawer {
  private:
   template <typename F>
   int Draw(F draw, const std::array<std::string_view, 4>& data) {
-    surface_.EnterGraphicsMode(kEgaHighMode);
+    surface_.ClearPicture();
     draw(data[0], data[1], data[2], data[3]);
     const int full = LitPixels(surface_);
-    surface_.EnterGraphicsMode(kEgaHighMode);
+    surface_.ClearPicture();
     draw("", "", "", "");
     return full - LitPixels(surface_);
   }
 
-  ScriptedPresenter presenter_;
-  Console console_;
   GraphicsSurface surface_;
 };
 

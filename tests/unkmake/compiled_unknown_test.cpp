@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/console.h"
 #include "common/name_key.h"
-#include "host/scripted_presenter.h"
 #include "tests/support/tutor_fixture.h"
 #include "tests/unkmake/data_fixture.h"
 #include "tools/unkmake/data_build.h"
@@ -130,14 +128,7 @@ TEST_F(CompiledUnknownTest, CarbonLinesAndTheSolventTriplet) {
 }
 
 struct Drawing {
-  Drawing() {
-    surface.RegisterLinkedDriver();
-    surface.RegisterLinkedFont();
-    surface.OpenGraphics(kEgaDriver, kEgaHighMode);
-  }
-  ScriptedPresenter presenter;
-  Console console{presenter};
-  GraphicsSurface surface{console};
+  GraphicsSurface surface;
 };
 
 int TraceRowsInColumn(const IndexedImage& image, int x, int y1, int y2) {

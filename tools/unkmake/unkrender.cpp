@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "common/console.h"
 #include "common/line_reader.h"
 #include "common/name_key.h"
 #include "host/png_image.h"
-#include "host/scripted_presenter.h"
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
 #include "tutor/records/load_unknown.h"
@@ -46,26 +44,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unkrender: %s: %s\n", argv[1], fault.c_str());
     return 1;
   }
-  ScriptedPresenter presenter;
-  Console console{presenter};
-  GraphicsSurface surface{console};
-  surface.RegisterLinkedDriver();
-  surface.RegisterLinkedFont();
-  surface.OpenGraphics(kEgaDriver, kEgaHighMode);
+  GraphicsSurface surface;
   const std::string prefix = argv[2];
   bool ok = true;
-  surface.EnterGraphicsMode(kEgaHighMode);
+  surface.ClearPicture();
   DrawPmrPicture(surface, data.ResultText[kProtonItem].view(), data.ProtonData[1].view(),
                  data.ProtonData[2].view(), data.ProtonData[3].view(), data.ProtonData[4].view());
   ok = Save(surface, prefix + "-pmr.png") && ok;
-  surface.EnterGraphicsMode(kEgaHighMode);
+  surface.ClearPicture();
   DrawMassPicture(surface, data.ResultText[kMassItem].view(), data.MassData.view());
   ok = Save(surface, prefix + "-mass.png") && ok;
-  surface.EnterGraphicsMode(kEgaHighMode);
+  surface.ClearPicture();
   DrawIrPicture(surface, data.ResultText[kInfraredItem].view(), data.InfraredData[1].view(),
                 data.InfraredData[2].view());
   ok = Save(surface, prefix + "-ir.png") && ok;
-  surface.EnterGraphicsMode(kEgaHighMode);
+  surface.ClearPicture();
   DrawCnmrPicture(surface, data.ResultText[kCarbonItem].view(), data.CarbonData.view());
   ok = Save(surface, prefix + "-cnmr.png") && ok;
   return ok ? 0 : 1;

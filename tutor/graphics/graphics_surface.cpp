@@ -9,66 +9,28 @@
 
 namespace vantolis {
 
-int GraphicsSurface::RegisterLinkedDriver() {
-  // The driver's one compiled-in part beyond the code is the 8 x 8 font: a
-  // table without a visible "A" means the build went wrong.
+bool GraphicsSurface::BitmapFontIntact() {
+  // A table without a visible "A" means the build went wrong.
   bool any_pixel = false;
   for (const std::uint8_t row : fonts::kBitmapFont8x8[static_cast<unsigned char>('A')])
     any_pixel = any_pixel || row != 0;
-  if (!any_pixel) return kGraphicsNoDriver;
-  driver_registered_ = true;
-  return kEgaDriver;
+  return any_pixel;
 }
 
-int GraphicsSurface::RegisterLinkedFont() {
+bool GraphicsSurface::StrokedFontIntact() {
   for (const fonts::StrokeGlyph& glyph : fonts::kTriplexGlyphs) {
     if (glyph.first < 0 || glyph.count < 0 ||
         glyph.first + glyph.count > fonts::kTriplexPointCount || glyph.right < glyph.left) {
-      return kGraphicsNoFont;
+      return false;
     }
   }
-  font_registered_ = true;
-  return static_cast<int>(Font::kTriplex);
+  return true;
 }
 
-void GraphicsSurface::OpenGraphics(int driver, int mode) {
-  if (!driver_registered_) {
-    status_ = kGraphicsNoDriver;
-    return;
-  }
-  if (driver != kEgaDriver || mode != kEgaHighMode) {
-    status_ = kGraphicsBadMode;
-    return;
-  }
-  saved_text_mode_ = console_.TextMode();
-  state_ = State::kText;
-  EnterGraphicsMode(mode);
-}
-
-int GraphicsSurface::GraphicsStatus() {
-  const int code = status_;
-  status_ = kGraphicsOk;
-  return code;
-}
-
-std::string GraphicsSurface::GraphicsErrorText(int code) {
-  switch (code) {
-    case kGraphicsOk:
-      return "No error";
-    case kGraphicsNotOpen:
-      return "Graphics not opened";
-    case kGraphicsNoDriver:
-      return "Display driver not registered";
-    case kGraphicsNoFont:
-      return "Stroked font not registered";
-    case kGraphicsBadMode:
-      return "Invalid graphics driver or mode";
-    default:
-      return "Graphics error (" + std::to_string(code) + ")";
-  }
-}
-
-void GraphicsSurface::ResetDrawingSettings() {
+void GraphicsSurface::ClearPicture() {
+  image_.pixels.fill(0);
+  image_.text_runs.clear();
+  ++changes_;
   viewport_ = Viewport{};
   colour_ = 15;
   background_ = 0;
@@ -80,42 +42,6 @@ void GraphicsSurface::ResetDrawingSettings() {
   size_ = 1;
   horizontal_ = HorizontalAlign::kLeft;
   vertical_ = VerticalAlign::kTop;
-}
-
-void GraphicsSurface::EnterGraphicsMode(int mode) {
-  if (state_ == State::kClosed) {
-    status_ = kGraphicsNotOpen;
-    return;
-  }
-  if (mode != kEgaHighMode) {
-    status_ = kGraphicsBadMode;
-    return;
-  }
-  state_ = State::kPicture;
-  console_.SetDisplayMode(DisplayMode::kGraphics);
-  image_.pixels.fill(0);
-  image_.text_runs.clear();
-  ResetDrawingSettings();
-  changed_ = true;
-}
-
-void GraphicsSurface::ShowTextScreen() {
-  console_.SetDisplayMode(DisplayMode::kText);
-  console_.BlankScreen();
-  console_.Present();
-}
-
-void GraphicsSurface::ReturnToTextMode() {
-  if (state_ != State::kPicture) return;
-  state_ = State::kText;
-  ShowTextScreen();
-}
-
-void GraphicsSurface::CloseGraphicsSystem() {
-  if (state_ == State::kClosed) return;
-  state_ = State::kClosed;
-  console_.SetTextMode(saved_text_mode_);
-  ShowTextScreen();
 }
 
 void GraphicsSurface::SetViewport(int x1, int y1, int x2, int y2, Clip clip) {
@@ -135,7 +61,7 @@ void GraphicsSurface::PlotAbsolute(int x, int y) {
     return;
   }
   image_.Set(x, y, colour_);
-  changed_ = true;
+  ++changes_;
   if (ink_.count++ == 0) {
     ink_.left = ink_.right = x;
     ink_.top = ink_.bottom = y;
@@ -286,7 +212,7 @@ void GraphicsSurface::FloodFill(int x, int y, int border) {
       }
     }
   }
-  changed_ = true;
+  ++changes_;
 }
 
 int GraphicsSurface::ReadPixel(int x, int y) const {
@@ -294,12 +220,6 @@ int GraphicsSurface::ReadPixel(int x, int y) const {
   const int ay = viewport_.y1 + y;
   if (!IndexedImage::Inside(ax, ay)) return 0;
   return image_.At(ax, ay);
-}
-
-void GraphicsSurface::Present() {
-  if (state_ != State::kPicture || !changed_) return;
-  console_.presenter().PresentGraphics(image_);
-  changed_ = false;
 }
 
 }  // namespace vantolis

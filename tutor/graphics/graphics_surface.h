@@ -1,19 +1,16 @@
 #pragma once
-// The 640 x 350 16-colour graphics surface: a software framebuffer of colour
-// indices with the drawing operations the pictures use (viewports, lines,
-// rectangles, flood fill, pixel reading, an 8 x 8 bitmap font and a stroked
-// triplex font). The display driver and both fonts are compiled in.
+// The painter: a 640 x 350 16-colour picture of colour indices with the
+// drawing operations the pictures use (viewports, lines, rectangles, flood
+// fill, pixel reading, an 8 x 8 bitmap font and a stroked triplex font). Both
+// fonts are compiled in.
 //
-// The surface takes turns with the text console: EnterGraphicsMode puts the
-// picture on the display in place of the text screen (it is shown at the next
-// Present, which the waits under a picture call), ReturnToTextMode gives the
-// display back to a blank text screen that the caller redraws.
+// It draws into its IndexedImage and nothing else: which of the picture and
+// the text screen the display shows, and when the picture is shown, is the
+// screen layer's GraphicsDisplay (tutor/screen/graphics_display.h).
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "common/console.h"
 #include "common/indexed_image.h"
 
 namespace vantolis {
@@ -32,45 +29,17 @@ struct Viewport {
   Clip clip = Clip::kOn;
 };
 
-// Status codes of the graphics system (0 success).
-inline constexpr int kGraphicsOk = 0;
-inline constexpr int kGraphicsNotOpen = -1;
-inline constexpr int kGraphicsNoDriver = -3;
-inline constexpr int kGraphicsNoFont = -8;
-inline constexpr int kGraphicsBadMode = -10;
-
-// The driver and mode numbers of EGA high resolution (640 x 350, 16 colours).
-inline constexpr int kEgaDriver = 3;
-inline constexpr int kEgaHighMode = 1;
-
 class GraphicsSurface {
  public:
-  explicit GraphicsSurface(Console& console) : console_(console) {}
+  // Whether the compiled-in tables came through the build whole: the 8 x 8
+  // font has a visible "A", every stroked glyph lies within its points.
+  [[nodiscard]] static bool BitmapFontIntact();
+  [[nodiscard]] static bool StrokedFontIntact();
 
-  // Make the compiled-in driver and stroked font known. Each answers a
-  // registration number (>= 0), or a negative number when its compiled-in
-  // data are unusable.
-  int RegisterLinkedDriver();
-  int RegisterLinkedFont();
-
-  // Opens the graphics system with the given driver and mode, remembering the
-  // text mode, and enters graphics. Sets the status: kGraphicsNoDriver when the
-  // driver was not registered, kGraphicsBadMode for any driver or mode but EGA
-  // high resolution.
-  void OpenGraphics(int driver, int mode);
-  // The code of the last failed operation (0 when none) and resets it to 0.
-  int GraphicsStatus();
-  [[nodiscard]] static std::string GraphicsErrorText(int code);
-
-  // Switches the display to the picture and clears it to black; the viewport
-  // becomes the whole screen with clipping, alignment left and top, the 8 x 8
-  // font, drawing colour 15, pen at (0, 0).
-  void EnterGraphicsMode(int mode);
-  // Back to the remembered text mode: the text screen comes back blank (the
-  // console's window and colours are kept) and the caller redraws it.
-  void ReturnToTextMode();
-  // Ends the graphics system and sets the text mode in force before it opened.
-  void CloseGraphicsSystem();
+  // Clears the picture to black and forgets its texts; the viewport becomes
+  // the whole screen with clipping, alignment left and top, the 8 x 8 font,
+  // drawing colour 15, pen at (0, 0).
+  void ClearPicture();
 
   [[nodiscard]] static constexpr int ScreenMaxX() { return kGraphicsWidth - 1; }
   [[nodiscard]] static constexpr int ScreenMaxY() { return kGraphicsHeight - 1; }
@@ -108,7 +77,14 @@ class GraphicsSurface {
   void DrawTextAt(int x, int y, std::string_view text);
   // Font 0 takes size 1 (8 pixels a character); the triplex font sizes 1 to 10
   // (2, 3, 4 and 10 are used). Sizes outside a font's range are brought into it.
+  // The triplex font, while it is withheld, is refused: the 8 x 8 font is
+  // selected and the refusal kept until TakeFontRefusal.
   void SelectFont(Font font, TextDirection direction, int size);
+  // A painter offers the triplex font from the start; the display withholds
+  // it until the font is registered.
+  void OfferStrokedFont(bool offered) { stroked_font_offered_ = offered; }
+  // Whether a font was refused since the last call, and forgets it.
+  [[nodiscard]] bool TakeFontRefusal();
   void SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical);
   // Pixel extent of a text in the current font along and across its direction.
   [[nodiscard]] int TextWidth(std::string_view text) const;
@@ -122,19 +98,15 @@ class GraphicsSurface {
   // The pixel's colour (0 for background), or 0 outside the framebuffer.
   [[nodiscard]] int ReadPixel(int x, int y) const;
 
-  // Shows the picture on the display if it changed since it was last shown
-  // and the picture is what the display shows.
-  void Present();
-  [[nodiscard]] bool PictureShowing() const { return state_ == State::kPicture; }
-  [[nodiscard]] bool IsOpen() const { return state_ != State::kClosed; }
+  // A count that grows with every change to the pixels, so that whoever
+  // shows the picture can tell whether it changed since it was last shown.
+  [[nodiscard]] std::uint64_t Changes() const { return changes_; }
 
   // The whole framebuffer, in screen coordinates, with its text runs (for
   // the screen dump, PNG files and tests).
   [[nodiscard]] const IndexedImage& image() const { return image_; }
 
  private:
-  enum class State : std::uint8_t { kClosed, kText, kPicture };
-
   // A pixel in viewport coordinates, subject to the viewport's clipping.
   void Plot(int x, int y);
   void PlotAbsolute(int x, int y);
@@ -147,17 +119,11 @@ class GraphicsSurface {
   void DrawBitmapText(const TextBox& box, std::string_view text);
   void DrawStrokedText(const TextBox& box, std::string_view text);
   void KeepTextRun(const TextBox& box, std::string_view text);
-  void ShowTextScreen();
-  void ResetDrawingSettings();
 
-  Console& console_;
   IndexedImage image_{};
-  State state_ = State::kClosed;
-  bool driver_registered_ = false;
-  bool font_registered_ = false;
-  int status_ = kGraphicsOk;
-  int saved_text_mode_ = 3;
-  bool changed_ = false;
+  std::uint64_t changes_ = 0;
+  bool stroked_font_offered_ = true;
+  bool font_refused_ = false;
   // The pixels a text sets, while it is drawn: how many, and their extent
   // in screen coordinates.
   struct Ink {

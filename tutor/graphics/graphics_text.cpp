@@ -62,13 +62,19 @@ int Round(double v) {
 }  // namespace
 
 void GraphicsSurface::SelectFont(Font font, TextDirection direction, int size) {
-  if (font == Font::kTriplex && !font_registered_) {
-    status_ = kGraphicsNoFont;
+  if (font == Font::kTriplex && !stroked_font_offered_) {
+    font_refused_ = true;
     font = Font::kBitmap8x8;
   }
   font_ = font;
   direction_ = direction;
   size_ = std::clamp(size, 1, 10);
+}
+
+bool GraphicsSurface::TakeFontRefusal() {
+  const bool refused = font_refused_;
+  font_refused_ = false;
+  return refused;
 }
 
 void GraphicsSurface::SetTextAlign(HorizontalAlign horizontal, VerticalAlign vertical) {

@@ -4,6 +4,7 @@
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/printers.h"
 #include "tutor/graphics/screen_dump.h"
+#include "tutor/screen/graphics_display.h"
 #include "tutor/screen/printing.h"
 #include "tutor/screen/tutor.h"
 
@@ -62,7 +63,7 @@ bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
 
   Console& console = tutor.console;
   for (InputLook look = InputLook::kAtOnce;; look = InputLook::kAfterWait) {
-    surface.Present();
+    tutor.display.Present();
     const PolledInput input = tutor.pump.Poll(console, look);
     if (options.mouse_present && input.pointer.buttons != 0) return help_shown;
     if (!input.key_waiting) continue;

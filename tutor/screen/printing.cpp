@@ -34,7 +34,7 @@ void PrinterProblemBox(Tutor& tutor) {
   DrawPrinterProblemBox(tutor.graphics);
   // The prompt goes on waiting under the box, which stays until the picture
   // is left.
-  tutor.graphics.Present();
+  tutor.display.Present();
 }
 
 }  // namespace vantolis

@@ -2,6 +2,7 @@
 
 #include "tutor/graphics/graphics_surface.h"
 #include "tutor/graphics/spectra.h"
+#include "tutor/screen/graphics_display.h"
 #include "tutor/screen/tutor.h"
 
 namespace vantolis {
@@ -9,10 +10,10 @@ namespace vantolis {
 bool RunPlot(Tutor& tutor, const PromptOptions& prompt,
              const std::function<void(GraphicsSurface&)>& draw) {
   tutor.WelcomeMode = false;
-  tutor.graphics.EnterGraphicsMode(kEgaHighMode);
+  tutor.display.EnterGraphicsMode(kEgaHighMode);
   draw(tutor.graphics);
   const bool help_shown = PlotPrompt(tutor, prompt);
-  tutor.graphics.ReturnToTextMode();
+  tutor.display.ReturnToTextMode();
   return help_shown;
 }
 

@@ -16,6 +16,7 @@
 #include "tutor/records/unknown_data.h"
 #include "tutor/records/user_progress.h"
 #include "tutor/rules/unknown_work.h"
+#include "tutor/screen/graphics_display.h"
 #include "tutor/screen/input_pump.h"
 #include "tutor/screen/mouse.h"
 
@@ -34,17 +35,15 @@ struct TutorHost {
 
 struct Tutor {
   explicit Tutor(TutorHost& h)
-      : host(h),
-        console(h.presenter),
-        pump(h.presenter, &console),
-        mouse(pump),
-        graphics(console) {}
+      : host(h), console(h.presenter), pump(h.presenter, &console), mouse(pump) {}
 
   TutorHost& host;
   Console console;
   InputPump pump;
   Mouse mouse;
+  // The painter, and the display that shows its picture or the console.
   GraphicsSurface graphics;
+  GraphicsDisplay display{console, graphics};
   Printers printers{host.printer_ports};
 
   Settings settings;
