@@ -10,7 +10,7 @@
 #include "tutor/graphics/spectra.h"
 #include "tutor/screen/graphics_mode.h"
 #include "tutor/screen/spectrum_plots.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -61,8 +61,8 @@ BENCHMARK(BM_CnmrPicture);
 // picture handed to the presenter, one key, back to text.
 struct TutorBench {
   TutorBench() {
-    (void)RegisterGraphics(tutor);
-    (void)StartGraphics(tutor);
+    (void)RegisterGraphics(tutor.screen);
+    (void)StartGraphics(tutor.screen);
   }
   ScriptedPresenter presenter;
   FixedClock clock;
@@ -78,7 +78,7 @@ void BM_PmrSpectrumWithPrompt(benchmark::State& state) {
                              GraphicsPrinter::kNone};
   for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
-    (void)DrawPmrSpectrum(b.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
+    (void)DrawPmrSpectrum(b.tutor.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
   }
 }
 BENCHMARK(BM_PmrSpectrumWithPrompt);
@@ -87,7 +87,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   TutorBench b;
   for ([[maybe_unused]] auto _ : state) {
     b.presenter.Key(' ');
-    WelcomeScreen(b.tutor, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
+    WelcomeScreen(b.tutor.screen, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
   }
 }
 BENCHMARK(BM_WelcomeScreen);

@@ -15,8 +15,8 @@
 #include "host/scripted_presenter.h"
 #include "host/system_clock.h"
 #include "staged_program.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/session/closed_session.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {

@@ -15,8 +15,8 @@
 #include "host/printer_targets.h"
 #include "host/system_clock.h"
 #include "host/terminal_charset.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/session/closed_session.h"
+#include "tutor/session/tutor.h"
 
 namespace {
 

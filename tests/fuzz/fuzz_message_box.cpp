@@ -7,7 +7,7 @@
 #include "host/scripted_presenter.h"
 #include "tests/support/plain_paths.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace {
 struct NoClock : vantolis::Clock {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            "/nonexistent/"};
   vantolis::Tutor tutor(host);
   presenter.Key(' ');
-  vantolis::MessageBox(tutor, text);
+  vantolis::MessageBox(tutor.screen, tutor.run, text);
   const vantolis::TextScreen& shown = presenter.screens_at_waits().at(0);
   for (int row = 1; row <= 25; ++row) {
     if (row >= 17 && row <= 21) continue;

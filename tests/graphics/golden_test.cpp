@@ -21,7 +21,7 @@ TEST(GoldenPictures, WelcomeScreenForANewAndAReturningStudent) {
     SCOPED_TRACE(golden);
     TutorRig rig(/*has_mouse=*/true);
     rig.presenter.Key(' ');
-    WelcomeScreen(rig.tutor, name, kVersionLine, true, Lpt::kNone, GraphicsPrinter::kNone);
+    WelcomeScreen(rig.tutor.screen, name, kVersionLine, true, Lpt::kNone, GraphicsPrinter::kNone);
     ExpectMatchesGolden(rig.presenter.last_picture(), golden);
   }
 }
@@ -32,26 +32,26 @@ TEST(GoldenPictures, EachSpectrumOfTheFixtureUnknown) {
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown =
-        DrawPmrSpectrum(rig.tutor, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, PlotOptions());
+    help_shown = DrawPmrSpectrum(rig.tutor.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4,
+                                 PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "pmr");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown = DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass, PlotOptions());
+    help_shown = DrawMassSpectrum(rig.tutor.screen, f.mass_caption, f.mass, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "mass");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown = DrawIrSpectrum(rig.tutor, f.ir_caption, f.ir1, f.ir2, PlotOptions());
+    help_shown = DrawIrSpectrum(rig.tutor.screen, f.ir_caption, f.ir1, f.ir2, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "ir");
   }
   {
     TutorRig rig;
     rig.presenter.Scan(60).Key(' ');  // F2 first: the help line is part of the picture
-    help_shown = DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon, PlotOptions());
+    help_shown = DrawCnmrSpectrum(rig.tutor.screen, f.carbon_caption, f.carbon, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "cnmr_with_help");
   }
   EXPECT_TRUE(help_shown);

@@ -12,7 +12,7 @@
 #include "tests/support/plain_paths.h"
 #include "tutor/screen/graphics_display.h"
 #include "tutor/screen/graphics_mode.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis::testing_graphics {
 
@@ -28,8 +28,8 @@ class FixedRandom : public RandomSource {
 
 struct TutorRig {
   explicit TutorRig(bool has_mouse = false) : presenter(has_mouse) {
-    EXPECT_TRUE(RegisterGraphics(tutor));
-    EXPECT_TRUE(StartGraphics(tutor));
+    EXPECT_TRUE(RegisterGraphics(tutor.screen));
+    EXPECT_TRUE(StartGraphics(tutor.screen));
   }
   ScriptedPresenter presenter;
   FixedClock clock;

@@ -20,26 +20,26 @@ struct BareTutor {
 
 TEST(GraphicsMode, StartUpOpensGraphicsAndComesBackToABlankTextScreen) {
   BareTutor t;
-  t.tutor.console.WriteText("before");
-  ASSERT_TRUE(RegisterGraphics(t.tutor));
-  ASSERT_TRUE(StartGraphics(t.tutor));
-  EXPECT_TRUE(t.tutor.display.IsOpen());
-  EXPECT_FALSE(t.tutor.display.PictureShowing());
+  t.tutor.screen.console.WriteText("before");
+  ASSERT_TRUE(RegisterGraphics(t.tutor.screen));
+  ASSERT_TRUE(StartGraphics(t.tutor.screen));
+  EXPECT_TRUE(t.tutor.screen.display.IsOpen());
+  EXPECT_FALSE(t.tutor.screen.display.PictureShowing());
   EXPECT_EQ(t.presenter.pictures_shown(), 0);  // no picture flashes at start-up
-  EXPECT_EQ(t.tutor.console.display_mode(), DisplayMode::kText);
-  EXPECT_EQ(t.tutor.console.screen().RowText(1), std::string(80, ' '));
+  EXPECT_EQ(t.tutor.screen.console.display_mode(), DisplayMode::kText);
+  EXPECT_EQ(t.tutor.screen.console.screen().RowText(1), std::string(80, ' '));
 
-  EndGraphics(t.tutor);
-  EXPECT_FALSE(t.tutor.display.IsOpen());
-  EXPECT_EQ(t.tutor.console.display_mode(), DisplayMode::kText);
+  EndGraphics(t.tutor.screen);
+  EXPECT_FALSE(t.tutor.screen.display.IsOpen());
+  EXPECT_EQ(t.tutor.screen.console.display_mode(), DisplayMode::kText);
 }
 
 TEST(GraphicsMode, AGraphicsSystemThatCannotOpenIsReportedOnTheTextScreen) {
   BareTutor t;  // the driver was never registered
-  EXPECT_FALSE(StartGraphics(t.tutor));
-  EXPECT_EQ(t.tutor.console.screen().RowText(1).substr(0, 46),
+  EXPECT_FALSE(StartGraphics(t.tutor.screen));
+  EXPECT_EQ(t.tutor.screen.console.screen().RowText(1).substr(0, 46),
             "Graphics error: Display driver not registered ");
-  EXPECT_FALSE(t.tutor.display.IsOpen());
+  EXPECT_FALSE(t.tutor.screen.display.IsOpen());
 }
 
 TEST(GraphicsMode, OnlyEgaHighResolutionOpens) {
@@ -59,10 +59,10 @@ TEST(WelcomeScreen, GreetsANewStudentAndAReturningOneAsOneLine) {
   TutorRig back;
   fresh.presenter.Key(' ');
   back.presenter.Key(' ');
-  WelcomeScreen(fresh.tutor, "", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
-  WelcomeScreen(back.tutor, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
+  WelcomeScreen(fresh.tutor.screen, "", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
+  WelcomeScreen(back.tutor.screen, "Anna", kVersionLine, false, Lpt::kNone, GraphicsPrinter::kNone);
   // The greeting's row: "Welcome to" is as wide as the pieces say.
-  GraphicsSurface& s = back.tutor.graphics;
+  GraphicsSurface& s = back.tutor.screen.graphics;
   s.SelectFont(Font::kTriplex, TextDirection::kHorizontal, 2);
   const Box short_line = BoxOfColour(fresh.presenter.last_picture(), 15, 0, 0, 639, 35);
   const Box long_line = BoxOfColour(back.presenter.last_picture(), 15, 0, 0, 639, 35);
@@ -73,7 +73,7 @@ TEST(WelcomeScreen, GreetsANewStudentAndAReturningOneAsOneLine) {
   EXPECT_LT(long_line.x2, 15 + s.TextWidth("Welcome back Anna to"));
   // The version line in the 8 x 8 font at (145, 260); the mode ends as text.
   EXPECT_TRUE(GlyphAt(back.presenter.last_picture(), 'V', 145, 260, 15));
-  EXPECT_TRUE(back.tutor.WelcomeMode);
+  EXPECT_TRUE(back.tutor.screen.WelcomeMode);
   EXPECT_EQ(back.presenter.mode(), DisplayMode::kText);
 }
 

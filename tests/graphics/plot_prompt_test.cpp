@@ -27,13 +27,13 @@ class PromptGeometry : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(PromptGeometry, BoxAndTextAreCentredOnX317) {
   const PromptCase c = GetParam();
   TutorRig rig(c.mouse);
-  rig.tutor.WelcomeMode = c.welcome;
+  rig.tutor.screen.WelcomeMode = c.welcome;
   rig.presenter.Key(' ');
   bool help_shown = false;
   const PromptOptions options{"help", c.mouse, c.printing ? Lpt::kLpt1 : Lpt::kNone,
                               c.printing ? GraphicsPrinter::kHp : GraphicsPrinter::kNone};
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  help_shown = PlotPrompt(rig.tutor, options);
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  help_shown = PlotPrompt(rig.tutor.screen, options);
 
   EXPECT_EQ(PromptText(c.welcome, c.mouse, c.printing).size(), static_cast<std::size_t>(c.n));
   const IndexedImage& image = rig.presenter.last_picture();
@@ -74,9 +74,9 @@ TEST(PlotPrompt, F2DrawsTheHelpLineAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Scan(60).Scan(60).Key('x').Key('y');
   bool help_shown = false;
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  help_shown = PlotPrompt(
-      rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  help_shown = PlotPrompt(rig.tutor.screen, PromptOptions{"Look at the peaks.", false, Lpt::kNone,
+                                                          GraphicsPrinter::kNone});
   EXPECT_TRUE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // "x" ended it
   const IndexedImage& image = rig.presenter.last_picture();
@@ -86,12 +86,12 @@ TEST(PlotPrompt, F2DrawsTheHelpLineAndKeepsWaiting) {
 
 TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
   TutorRig rig;
-  rig.tutor.WelcomeMode = true;
+  rig.tutor.screen.WelcomeMode = true;
   rig.presenter.Scan(60).Key('x');
   bool help_shown = false;
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  help_shown = PlotPrompt(
-      rig.tutor, PromptOptions{"Look at the peaks.", false, Lpt::kNone, GraphicsPrinter::kNone});
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  help_shown = PlotPrompt(rig.tutor.screen, PromptOptions{"Look at the peaks.", false, Lpt::kNone,
+                                                          GraphicsPrinter::kNone});
   EXPECT_FALSE(help_shown);
   EXPECT_EQ(rig.presenter.steps_left(), 1u);
   EXPECT_EQ(CountColour(rig.presenter.last_picture(), 11, 0, 0, 639, 349), 0);
@@ -100,8 +100,8 @@ TEST(PlotPrompt, F2OnTheWelcomeScreenEndsItAndDrawsNothing) {
 TEST(PlotPrompt, AKeyOtherThanF2ShowsNoHelp) {
   TutorRig rig;
   rig.presenter.Key('x');
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  EXPECT_FALSE(PlotPrompt(rig.tutor, PromptOptions{}));
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  EXPECT_FALSE(PlotPrompt(rig.tutor.screen, PromptOptions{}));
 }
 
 TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
@@ -118,8 +118,8 @@ TEST(PlotPrompt, PEndsTheWaitLikeAnyKeyWhenPrintingIsNotPossible) {
     TutorRig rig;
     rig.lpt1.SetStatus(c.status);
     rig.presenter.Key('p').Key('x');
-    rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-    (void)PlotPrompt(rig.tutor,
+    rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+    (void)PlotPrompt(rig.tutor.screen,
                      PromptOptions{"", false, LptNumbered(c.port), ParseGraphicsPrinter(c.type)});
     EXPECT_EQ(rig.presenter.steps_left(), 1u);
     EXPECT_TRUE(rig.lpt1.bytes().empty());
@@ -134,8 +134,8 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
   rig.lpt1.SetStatus(48);               // out of paper when the prompt is drawn
   rig.lpt1.ChangeStatusAtRead(2, 144);  // and ready from the next look on
   rig.presenter.Key('P').Key('x');
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kHp});
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  (void)PlotPrompt(rig.tutor.screen, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kHp});
   EXPECT_EQ(rig.presenter.steps_left(), 1u);  // P ended the wait
   EXPECT_TRUE(rig.lpt1.bytes().empty());
   EXPECT_EQ(PromptText(false, false, false).size(), 40u);
@@ -146,8 +146,9 @@ TEST(PlotPrompt, APrinterReadyOnlyAfterThePromptIsDrawnIsNotUsed) {
 TEST(PlotPrompt, POrPPrintsTheScreenAndKeepsWaiting) {
   TutorRig rig;
   rig.presenter.Key('P').Key('p').Key('x');
-  rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-  (void)PlotPrompt(rig.tutor, PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kEpson8});
+  rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+  (void)PlotPrompt(rig.tutor.screen,
+                   PromptOptions{"", false, Lpt::kLpt1, GraphicsPrinter::kEpson8});
   EXPECT_EQ(rig.presenter.steps_left(), 0u);
   EXPECT_EQ(rig.lpt1.bytes().size(), 2u * 27179u);  // two whole 8-pin dumps
 }
@@ -158,8 +159,9 @@ TEST(PlotPrompt, AClickEndsTheWaitOnlyWithAMouse) {
     TutorRig rig(mouse);
     rig.tutor.run.MousePresent = mouse;
     rig.presenter.MouseAt(100, 100, 1).Key('x').Key('y');
-    rig.tutor.display.EnterGraphicsMode(kEgaHighMode);
-    (void)PlotPrompt(rig.tutor, PromptOptions{"", mouse, Lpt::kNone, GraphicsPrinter::kNone});
+    rig.tutor.screen.display.EnterGraphicsMode(kEgaHighMode);
+    (void)PlotPrompt(rig.tutor.screen,
+                     PromptOptions{"", mouse, Lpt::kNone, GraphicsPrinter::kNone});
     // With a mouse the held button ends it before any key is taken.
     EXPECT_EQ(rig.presenter.steps_left(), mouse ? 2u : 1u);
   }

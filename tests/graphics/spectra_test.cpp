@@ -204,28 +204,28 @@ TEST(SpectrumPlots, EachClearsWelcomeModeWaitsUnderItsPromptAndEndsInText) {
   for (int plot = 0; plot < 4; ++plot) {
     SCOPED_TRACE(plot);
     TutorRig rig;
-    rig.tutor.WelcomeMode = true;
+    rig.tutor.screen.WelcomeMode = true;
     rig.presenter.Scan(60).Key('x');
     bool help_shown = false;
     const PromptOptions prompt{"help", false, Lpt::kNone, GraphicsPrinter::kNone};
     switch (plot) {
       case 0:
-        help_shown = DrawPmrSpectrum(rig.tutor, "c", f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
+        help_shown = DrawPmrSpectrum(rig.tutor.screen, "c", f.pmr1, f.pmr2, f.pmr3, f.pmr4, prompt);
         break;
       case 1:
-        help_shown = DrawMassSpectrum(rig.tutor, "c", f.mass, prompt);
+        help_shown = DrawMassSpectrum(rig.tutor.screen, "c", f.mass, prompt);
         break;
       case 2:
-        help_shown = DrawIrSpectrum(rig.tutor, "c", f.ir1, f.ir2, prompt);
+        help_shown = DrawIrSpectrum(rig.tutor.screen, "c", f.ir1, f.ir2, prompt);
         break;
       default:
-        help_shown = DrawCnmrSpectrum(rig.tutor, "c", f.carbon, prompt);
+        help_shown = DrawCnmrSpectrum(rig.tutor.screen, "c", f.carbon, prompt);
     }
-    EXPECT_FALSE(rig.tutor.WelcomeMode);
+    EXPECT_FALSE(rig.tutor.screen.WelcomeMode);
     EXPECT_TRUE(help_shown);  // F2 acted: the prompt was a plot's
     EXPECT_EQ(rig.presenter.steps_left(), 0u);
     EXPECT_EQ(rig.presenter.mode(), DisplayMode::kText);
-    EXPECT_FALSE(rig.tutor.display.PictureShowing());
+    EXPECT_FALSE(rig.tutor.screen.display.PictureShowing());
   }
 }
 

@@ -155,22 +155,22 @@ TEST(TextRunRecord, EveryTextOfEachSpectrumReachesTheCellsWhole) {
   };
   draw("proton", {"Pmr Spectrum (60 MHz)", "ppm", "8", "4", "0", f.pmr_caption},
        [&](Tutor& t, const PromptOptions& o, bool& h) {
-         h = DrawPmrSpectrum(t, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, o);
+         h = DrawPmrSpectrum(t.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, o);
        });
   draw("mass", {"Mass Spectrum", "m/z", "30", "130", "230", "43", "88", f.mass_caption},
        [&](Tutor& t, const PromptOptions& o, bool& h) {
-         h = DrawMassSpectrum(t, f.mass_caption, f.mass, o);
+         h = DrawMassSpectrum(t.screen, f.mass_caption, f.mass, o);
        });
   draw("infrared",
        {"Infrared Spectrum", "wavenumbers", "4000", "1600", "400", "Transmittance", f.ir_caption},
        [&](Tutor& t, const PromptOptions& o, bool& h) {
-         h = DrawIrSpectrum(t, f.ir_caption, f.ir1, f.ir2, o);
+         h = DrawIrSpectrum(t.screen, f.ir_caption, f.ir1, f.ir2, o);
        });
   draw("carbon",
        {"Carbon Nmr Spectrum", "(Proton Decoupled)", "ppm", "210", "100", "q = quartet",
         f.carbon_caption},
        [&](Tutor& t, const PromptOptions& o, bool& h) {
-         h = DrawCnmrSpectrum(t, f.carbon_caption, f.carbon, o);
+         h = DrawCnmrSpectrum(t.screen, f.carbon_caption, f.carbon, o);
        });
   for (const Case& c : cases) {
     for (const int cols : {80, 160}) {

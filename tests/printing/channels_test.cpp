@@ -37,14 +37,14 @@ TEST(TextPrinterReady, OnlyStatus144And16AreReady) {
 
 TEST(TextPrinter, EachWriteIsFlushedToTheBoundPort) {
   PrintingTutor t;
-  BindTextPrinter(t.tutor, 1);
-  TextPrinter& printer = t.tutor.printers.text;
+  BindTextPrinter(t.tutor.screen, 1);
+  TextPrinter& printer = t.tutor.screen.printers.text;
   printer.WriteText("abc");
   EXPECT_EQ(t.lpt1.bytes(), Bytes("abc"));
   printer.WriteChar('d');
   printer.EndLine();
   EXPECT_EQ(t.lpt1.bytes(), Bytes("abcd\r\n"));
-  SelectTextPrinterPort(t.tutor, 2);
+  SelectTextPrinterPort(t.tutor.screen, 2);
   printer.WriteText("x");
   EXPECT_EQ(t.lpt2.bytes(), Bytes("x"));
   EXPECT_EQ(t.lpt1.bytes().size(), 6U);
@@ -55,7 +55,7 @@ TEST(TextPrinter, EachWriteIsFlushedToTheBoundPort) {
 
 TEST(TextPrinter, FlushesAFullBufferAndDropsWhatAPrinterThatIsNotReadyCannotTake) {
   PrintingTutor t;
-  TextPrinter& printer = t.tutor.printers.text;
+  TextPrinter& printer = t.tutor.screen.printers.text;
   // A printer that goes off after the first full buffer: the first 128 bytes
   // of a long text arrive, the rest of it is dropped without a word.
   const std::string text(300, 'x');
@@ -74,8 +74,8 @@ TEST(TextPrinter, FlushesAFullBufferAndDropsWhatAPrinterThatIsNotReadyCannotTake
 TEST(TextPrinter, ASwitchedOffPrinterGetsNothing) {
   PrintingTutor t;
   t.lpt1.SetStatus(0x08 | 0x01);
-  t.tutor.printers.text.WriteText("lost");
-  t.tutor.printers.text.EndLine();
+  t.tutor.screen.printers.text.WriteText("lost");
+  t.tutor.screen.printers.text.EndLine();
   EXPECT_TRUE(t.lpt1.bytes().empty());
 }
 

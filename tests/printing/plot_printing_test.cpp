@@ -53,9 +53,9 @@ bool PictureHasProblemBox(const IndexedImage& picture) {
 
 TEST(PrinterProblemBox, IsDrawnOverThePicture) {
   Rig rig;
-  rig.tutor.display.EnterGraphicsMode(1);
-  PrinterProblemBox(rig.tutor);
-  ExpectProblemBox(rig.tutor.graphics.image());
+  rig.tutor.screen.display.EnterGraphicsMode(1);
+  PrinterProblemBox(rig.tutor.screen);
+  ExpectProblemBox(rig.tutor.screen.graphics.image());
 }
 
 TEST(PlotPrinting, ABusyPrinterGetsTheBoxAndNothingButTheReadinessTest) {
@@ -65,7 +65,7 @@ TEST(PlotPrinting, ABusyPrinterGetsTheBoxAndNothingButTheReadinessTest) {
   bool help_shown = false;
   const auto& f = Fixture();
   help_shown =
-      DrawMassSpectrum(rig.tutor, f.mass_caption, f.mass,
+      DrawMassSpectrum(rig.tutor.screen, f.mass_caption, f.mass,
                        PromptOptions{"Help line", false, Lpt::kLpt1, GraphicsPrinter::kHp});
   EXPECT_TRUE(rig.lpt1.bytes().empty());
   const IndexedImage& picture = rig.presenter.last_picture();
@@ -101,7 +101,7 @@ TEST(PlotPrinting, APrinterThatFailsMidDumpStopsTheDumpAndCanPrintAgainOnceFixed
     // Status reads: the prompt's offer (1), then one readiness test per P;
     // the fourth P's (5) finds the printer on again.
     rig.lpt2.ChangeStatusAtRead(5, 144);
-    (void)DrawCnmrSpectrum(rig.tutor, f.carbon_caption, f.carbon,
+    (void)DrawCnmrSpectrum(rig.tutor.screen, f.carbon_caption, f.carbon,
                            PromptOptions{"help", false, Lpt::kLpt2, ParseGraphicsPrinter(c.type)});
     const auto& jobs = rig.lpt2.jobs();
     ASSERT_EQ(jobs.size(), 3U);
@@ -131,7 +131,7 @@ TEST(PlotPrinting, AfterF2ThePrintHoldsTheHelpLineButNotThePromptBox) {
     bool help_shown = false;
     const auto& f = Fixture();
     help_shown = DrawIrSpectrum(
-        rig.tutor, f.ir_caption, f.ir1, f.ir2,
+        rig.tutor.screen, f.ir_caption, f.ir1, f.ir2,
         PromptOptions{"Help about this spectrum.", false, Lpt::kLpt1, ParseGraphicsPrinter(type)});
     ASSERT_TRUE(help_shown);
     ASSERT_EQ(rig.lpt1.jobs().size(), 1U);

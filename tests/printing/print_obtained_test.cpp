@@ -71,7 +71,8 @@ TEST(PrintObtained, PrintsTheHeadingTheResultsAndTheDerivativesThenEjectsThePage
     LoadFixtureUnknown(t.tutor);
     t.tutor.settings.ShowUnknownIds = c.show_ids;
     t.tutor.progress.StudentName = c.name;
-    PrintObtained(t.tutor);
+    PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                  t.tutor.progress);
     EXPECT_EQ(Printed(t.lpt1),
               Lines({c.heading, "", "*Physical state*", "A colourless liquid, bp 56 C", "",
                      "*Proton NMR spectrum*",
@@ -89,9 +90,10 @@ TEST(PrintObtained, ASpectrumWithoutAGraphicsPrinterIsNotAvailable) {
   t.tutor.settings.GraphicsPrinter = GraphicsPrinter::kNone;
   t.tutor.progress.Obtained.Clear();
   t.tutor.progress.Obtained[2] = true;
-  SelectTextPrinterPort(t.tutor, 2);
+  SelectTextPrinterPort(t.tutor.screen, 2);
   t.tutor.settings.PrinterPort = Lpt::kLpt2;
-  PrintObtained(t.tutor);
+  PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                t.tutor.progress);
   EXPECT_EQ(Printed(t.lpt2), Lines({"This unknown is a colourless liquid with a fruity smell", "",
                                     "*Proton NMR spectrum*",
                                     "Display of this spectrum is not available here.", "", "\f"}));
@@ -127,7 +129,8 @@ TEST(PrintObtained, APrinterThatCannotBeFoundOrNothingToPrintIsSaidAndNothingIsS
     t.lpt1.SetStatus(c.status);
     if (!c.data) t.tutor.progress.Obtained.Clear();
     t.presenter.Key(' ');
-    PrintObtained(t.tutor);
+    PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                  t.tutor.progress);
     EXPECT_TRUE(t.lpt1.bytes().empty());
     EXPECT_EQ(MessageRow(t).substr(0, c.message.size() + 1), " " + c.message);
   }
@@ -140,10 +143,12 @@ TEST(PrintObtained, OnlyDerivativesObtainedPrintUnlessTheyAreNeededBeforeNaming)
   t.tutor.progress.Obtained[61] = true;
   t.tutor.settings.DerivativesBeforeName = true;
   t.presenter.Key(' ');
-  PrintObtained(t.tutor);
+  PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                t.tutor.progress);
   EXPECT_TRUE(t.lpt1.bytes().empty());
   t.tutor.settings.DerivativesBeforeName = false;
-  PrintObtained(t.tutor);
+  PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                t.tutor.progress);
   EXPECT_EQ(Printed(t.lpt1), Lines({"This unknown is a colourless liquid with a fruity smell", "",
                                     "*Semicarbazone Derivative*", "mp 187 C", "", "\f"}));
 }
@@ -152,7 +157,8 @@ TEST(PrintObtained, APrinterThatGoesOffMidwayLosesTheRestWithoutAWord) {
   PrintingTutor t;
   LoadFixtureUnknown(t.tutor);
   t.lpt1.ChangeStatusAt(60, 0x08);  // switched off during the first result
-  PrintObtained(t.tutor);
+  PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                t.tutor.progress);
   const std::string printed = Printed(t.lpt1);
   EXPECT_LT(printed.size(), 100U);
   EXPECT_EQ(printed.substr(0, 57), "This unknown is a colourless liquid with a fruity smell\r\n");
@@ -163,7 +169,8 @@ TEST(PrintObtained, PutsTheMousePointerBackWhereTheBoxOpens) {
   PrintingTutor t;
   LoadFixtureUnknown(t.tutor);
   t.tutor.run.MousePresent = true;
-  PrintObtained(t.tutor);
+  PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
+                t.tutor.progress);
   EXPECT_EQ(t.presenter.Mouse().x, 320);
   EXPECT_EQ(t.presenter.Mouse().y, 110);
   EXPECT_TRUE(t.presenter.mouse_visible());

@@ -121,7 +121,7 @@ TEST(PrintScreen, SendsTheWholeStreamOfEachPrinterTypeAsOneJob) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     PrintingTutor t;
-    EXPECT_EQ(PrintScreen(t.tutor, Lpt::kLpt2, ParseGraphicsPrinter(c.type)),
+    EXPECT_EQ(PrintScreen(t.tutor.screen, Lpt::kLpt2, ParseGraphicsPrinter(c.type)),
               PrintOutcome::kPrinted);
     EXPECT_TRUE(t.lpt1.bytes().empty());
     ASSERT_EQ(t.lpt2.jobs().size(), 1U);
@@ -138,7 +138,7 @@ TEST(PrintScreen, UsesTheConfiguredPortAndPrinterType) {
   PrintingTutor t;
   t.tutor.settings.PrinterPort = Lpt::kLpt1;
   t.tutor.settings.GraphicsPrinter = GraphicsPrinter::kEpson8;
-  PrintScreen(t.tutor);
+  PrintScreen(t.tutor.screen, t.tutor.settings);
   ASSERT_EQ(t.lpt1.jobs().size(), 1U);
   EXPECT_EQ(t.lpt1.jobs().front().size(), 27179U);
 }
@@ -152,7 +152,8 @@ TEST(PrintScreen, APrinterThatIsNotReadyGetsNothingButTheTestLineEnd) {
     SCOPED_TRACE(static_cast<int>(c.status));
     PrintingTutor t;
     t.lpt1.SetStatus(c.status);
-    EXPECT_EQ(PrintScreen(t.tutor, Lpt::kLpt1, GraphicsPrinter::kHp), PrintOutcome::kNotReady);
+    EXPECT_EQ(PrintScreen(t.tutor.screen, Lpt::kLpt1, GraphicsPrinter::kHp),
+              PrintOutcome::kNotReady);
     EXPECT_EQ(t.lpt1.bytes().size(), c.sent);
   }
 }
@@ -166,7 +167,7 @@ TEST(PrintScreen, APrinterThatFailsMidDumpGetsNoMoreBytes) {
     SCOPED_TRACE(c.type);
     PrintingTutor t;
     t.lpt1.ChangeStatusAt(1000, c.status);  // switched off or out of paper
-    EXPECT_EQ(PrintScreen(t.tutor, Lpt::kLpt1, ParseGraphicsPrinter(c.type)),
+    EXPECT_EQ(PrintScreen(t.tutor.screen, Lpt::kLpt1, ParseGraphicsPrinter(c.type)),
               PrintOutcome::kFailedMidDump);
     EXPECT_EQ(t.lpt1.bytes().size(), 1000U);
     EXPECT_EQ(t.lpt1.jobs().size(), 1U);
@@ -176,7 +177,7 @@ TEST(PrintScreen, APrinterThatFailsMidDumpGetsNoMoreBytes) {
 TEST(PrintScreen, AJobTheSpoolerRefusesIsReported) {
   PrintingTutor t;
   t.lpt1.SetJobsDelivered(false);
-  EXPECT_EQ(PrintScreen(t.tutor, Lpt::kLpt1, GraphicsPrinter::kEpson8),
+  EXPECT_EQ(PrintScreen(t.tutor.screen, Lpt::kLpt1, GraphicsPrinter::kEpson8),
             PrintOutcome::kFailedMidDump);
   EXPECT_EQ(t.lpt1.bytes().size(), 27179U);
 }

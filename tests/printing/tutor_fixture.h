@@ -4,7 +4,7 @@
 #include "host/printer_scripted.h"
 #include "host/scripted_presenter.h"
 #include "tests/support/plain_paths.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 
@@ -16,7 +16,7 @@ struct PrintingTutor {
     int Below(int) override { return 0; }
   };
 
-  PrintingTutor() { tutor.printers.text.Bind(1); }
+  PrintingTutor() { tutor.screen.printers.text.Bind(1); }
 
   ScriptedPresenter presenter;
   FixedClock clock;

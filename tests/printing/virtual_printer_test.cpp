@@ -80,16 +80,16 @@ TEST_F(VirtualPrinterTest, EverySpectrumPrintsAsItsScreenRowsInEachLanguage) {
   const FixtureSpectra& f = Fixture();
   const std::function<void(Tutor&, const PromptOptions&, bool&)> plots[] = {
       [&](Tutor& t, const PromptOptions& o, bool& h) {
-        h = DrawPmrSpectrum(t, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, o);
+        h = DrawPmrSpectrum(t.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4, o);
       },
       [&](Tutor& t, const PromptOptions& o, bool& h) {
-        h = DrawMassSpectrum(t, f.mass_caption, f.mass, o);
+        h = DrawMassSpectrum(t.screen, f.mass_caption, f.mass, o);
       },
       [&](Tutor& t, const PromptOptions& o, bool& h) {
-        h = DrawIrSpectrum(t, f.ir_caption, f.ir1, f.ir2, o);
+        h = DrawIrSpectrum(t.screen, f.ir_caption, f.ir1, f.ir2, o);
       },
       [&](Tutor& t, const PromptOptions& o, bool& h) {
-        h = DrawCnmrSpectrum(t, f.carbon_caption, f.carbon, o);
+        h = DrawCnmrSpectrum(t.screen, f.carbon_caption, f.carbon, o);
       },
   };
   int plot_number = 0;

@@ -29,7 +29,7 @@ std::vector<std::string> ShownRows(const std::string& text) {
   TutorHost host{presenter, clock, random, testing_support::PlainPaths(), "/nonexistent/"};
   Tutor tutor(host);
   presenter.Key('x');
-  MessageBox(tutor, text);
+  MessageBox(tutor.screen, tutor.run, text);
   std::vector<std::string> rows;
   for (int row = 17; row <= 21; ++row)
     rows.push_back(presenter.screens_at_waits().at(0).RowText(row));
@@ -82,14 +82,14 @@ TEST_F(MessageBoxTest, WrapsAtTheLastSpaceUpToPosition78) {
 
 TEST_F(MessageBoxTest, ColoursAndWhatIsLeftBehind) {
   presenter.Key('x');
-  MessageBox(*tutor, "Hello");
+  MessageBox(tutor->screen, tutor->run, "Hello");
   const TextScreen& shown = presenter.screens_at_waits().at(0);
   EXPECT_EQ(shown.At(2, 17).attr, 0x1E);   // yellow on blue
   EXPECT_EQ(shown.At(80, 21).attr, 0x1E);  // the whole area is blue
   EXPECT_EQ(shown.At(54, 21).attr, 0x1C);  // the prompt in light red
   EXPECT_EQ(shown.At(1, 16).attr, 0x07);   // nothing outside the area
 
-  const Console& console = tutor->console;
+  const Console& console = tutor->screen.console;
   for (int row = 17; row <= 21; ++row) EXPECT_EQ(console.screen().RowText(row), kBlankRow);
   EXPECT_EQ(console.screen().At(1, 17).attr & 0x70, 0);  // blanked in black
   EXPECT_EQ(console.WindowTop(), 17);
@@ -100,16 +100,16 @@ TEST_F(MessageBoxTest, ColoursAndWhatIsLeftBehind) {
 
 TEST_F(MessageBoxTest, TextsLongerThan255AreCut) {
   presenter.Key('x');
-  MessageBox(*tutor, std::string(300, 'z'));
+  MessageBox(tutor->screen, tutor->run, std::string(300, 'z'));
   // 78 + 78 + 78 + 21 = 255 characters on four lines.
   EXPECT_EQ(RowAtWait(0, 20), Padded(" " + std::string(21, 'z')));
 }
 
 TEST_F(MessageBoxTest, AnyKeyEndsTheWaitAndIsTaken) {
   presenter.Scan(59).Key('q');
-  MessageBox(*tutor, "one");
+  MessageBox(tutor->screen, tutor->run, "one");
   // F1 (0 and its scan code) ended the box; 'q' is still waiting.
-  EXPECT_EQ(tutor->console.ReadKeyCode(), 'q');
+  EXPECT_EQ(tutor->screen.console.ReadKeyCode(), 'q');
 }
 
 class MessageBoxWithMouse : public TutorFixture {
@@ -117,10 +117,10 @@ class MessageBoxWithMouse : public TutorFixture {
   MessageBoxWithMouse() : TutorFixture(/*has_mouse=*/true) {}
   void SetUp() override {
     TutorFixture::SetUp();
-    tutor->mouse.DetectMouseDriver();
-    tutor->mouse.DetectMouse(tutor->run);
+    tutor->screen.mouse.DetectMouseDriver();
+    tutor->screen.mouse.DetectMouse(tutor->run);
     ASSERT_TRUE(tutor->run.MousePresent);
-    tutor->mouse.ShowMousePointer();
+    tutor->screen.mouse.ShowMousePointer();
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(MessageBoxWithMouse, AHeldButtonDoesNotDismissTheBox) {
       .MouseAt(100, 100, 0)
       .MouseAt(100, 100, 1)  // the press that ends the wait
       .MouseAt(100, 100, 0);
-  MessageBox(*tutor, "Hello");
+  MessageBox(tutor->screen, tutor->run, "Hello");
   EXPECT_EQ(presenter.steps_left(), 0U);
   // The prompt is written only once the held button is released.
   const auto& waits = presenter.screens_at_waits();
@@ -147,18 +147,18 @@ TEST_F(MessageBoxWithMouse, AHeldButtonDoesNotDismissTheBox) {
 }
 
 TEST_F(MessageBoxWithMouse, APointerHiddenBeforeStaysHidden) {
-  tutor->mouse.HideMousePointer();
+  tutor->screen.mouse.HideMousePointer();
   presenter.Key('x');
-  MessageBox(*tutor, "Hello");
+  MessageBox(tutor->screen, tutor->run, "Hello");
   EXPECT_FALSE(presenter.mouse_visible());
 }
 
 TEST_F(TutorFixture, PressAnyKeyWithoutMouseEndsInTheSameColumn) {
-  tutor->console.SetWindow(1, 17, 80, 21);
+  tutor->screen.console.SetWindow(1, 17, 80, 21);
   presenter.Key(' ');
-  PressAnyKey(*tutor, 44, 5);
+  PressAnyKey(tutor->screen, tutor->run, 44, 5);
   EXPECT_EQ(RowAtWait(0, 21).substr(53, 26), "Press any key to continue.");
-  EXPECT_EQ(tutor->console.TextColour(), 12);
+  EXPECT_EQ(tutor->screen.console.TextColour(), 12);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ int Beeps(const std::vector<int>& tones) {
 }
 
 TEST_F(TutorFixture, ErrorBeepPlaysFourTonesThenSilence) {
-  ErrorBeep(*tutor);
+  ErrorBeep(tutor->screen);
   EXPECT_EQ(presenter.tones(), kBeep);
   EXPECT_EQ(presenter.slept_ms(), 40 + 50 + 40 + 50);
 }
 
 TEST_F(TutorFixture, InputFieldDrawsItsFrameAroundTheInputArea) {
   presenter.Enter();
-  EXPECT_EQ(InputField(*tutor, 11, 5, 21, LettersOnly::kYes), "");
-  const TextScreen& s = tutor->console.screen();
+  EXPECT_EQ(InputField(tutor->screen, 11, 5, 21, LettersOnly::kYes), "");
+  const TextScreen& s = tutor->screen.console.screen();
   const std::string top = s.RowText(4), middle = s.RowText(5), bottom = s.RowText(6);
   EXPECT_EQ(top.substr(9, 23), "\xC9" + std::string(21, '\xCD') + "\xBB");
   EXPECT_EQ(middle.substr(9, 23), "\xBA" + std::string(21, ' ') + "\xBA");
@@ -58,61 +58,61 @@ TEST_F(TutorFixture, InputFieldAcceptsItsCharactersAndBeepsAtTheRest) {
     TutorHost h{p, clk, rnd, testing_support::PlainPaths(), "/nonexistent/"};
     Tutor t(h);
     p.Type(c.typed).Enter();
-    EXPECT_EQ(InputField(t, 18, 4, 30, c.letters_only), c.result);
+    EXPECT_EQ(InputField(t.screen, 18, 4, 30, c.letters_only), c.result);
     EXPECT_EQ(Beeps(p.tones()), c.beeps);
-    EXPECT_EQ(t.console.screen().RowText(4).substr(17, c.result.size()), c.result);
+    EXPECT_EQ(t.screen.console.screen().RowText(4).substr(17, c.result.size()), c.result);
   }
 }
 
 TEST_F(TutorFixture, InputFieldBackspaceRemovesTheLastCharacter) {
   presenter.Key(8).Type("abc").Key(8).Key(8).Type("d").Enter();
-  EXPECT_EQ(InputField(*tutor, 11, 5, 21, LettersOnly::kYes), "ad");
+  EXPECT_EQ(InputField(tutor->screen, 11, 5, 21, LettersOnly::kYes), "ad");
   EXPECT_EQ(Beeps(presenter.tones()), 1);  // the Backspace in the empty field
-  EXPECT_EQ(tutor->console.screen().RowText(5).substr(10, 5), "ad   ");
-  EXPECT_EQ(tutor->console.CursorColumn(), 13);
+  EXPECT_EQ(tutor->screen.console.screen().RowText(5).substr(10, 5), "ad   ");
+  EXPECT_EQ(tutor->screen.console.CursorColumn(), 13);
 }
 
 TEST_F(TutorFixture, InputFieldFunctionAndCursorKeysBeepAndChangeNothing) {
   presenter.Type("ab").Scan(72).Scan(59).Scan(75).Enter();
-  EXPECT_EQ(InputField(*tutor, 11, 5, 21, LettersOnly::kYes), "ab");
+  EXPECT_EQ(InputField(tutor->screen, 11, 5, 21, LettersOnly::kYes), "ab");
   EXPECT_EQ(Beeps(presenter.tones()), 3);
-  EXPECT_EQ(tutor->console.CursorColumn(), 13);
+  EXPECT_EQ(tutor->screen.console.CursorColumn(), 13);
 }
 
 TEST_F(TutorFixture, AFullFieldEndsTheInputAtOnce) {
   presenter.Type(std::string(21, 'n') + "xyz");
-  EXPECT_EQ(InputField(*tutor, 11, 5, 21, LettersOnly::kYes), std::string(21, 'n'));
+  EXPECT_EQ(InputField(tutor->screen, 11, 5, 21, LettersOnly::kYes), std::string(21, 'n'));
   // The keys after the 21st are left for whoever reads next.
-  EXPECT_EQ(tutor->console.ReadKeyCode(), 'x');
+  EXPECT_EQ(tutor->screen.console.ReadKeyCode(), 'x');
   EXPECT_EQ(presenter.tones().size(), 0U);
 }
 
 TEST_F(TutorFixture, KeyOrButtonNeverWaitsAndTakesTheWholeKey) {
-  EXPECT_FALSE(KeyOrButton(*tutor));  // nothing waiting
+  EXPECT_FALSE(KeyOrButton(tutor->screen, tutor->run));  // nothing waiting
   presenter.Scan(60).Key('k');
-  EXPECT_TRUE(KeyOrButton(*tutor));  // F2: the 0 and its scan code are taken
-  EXPECT_TRUE(KeyOrButton(*tutor));  // then 'k'
-  EXPECT_FALSE(KeyOrButton(*tutor));
+  EXPECT_TRUE(KeyOrButton(tutor->screen, tutor->run));  // F2: the 0 and its scan code are taken
+  EXPECT_TRUE(KeyOrButton(tutor->screen, tutor->run));  // then 'k'
+  EXPECT_FALSE(KeyOrButton(tutor->screen, tutor->run));
   // Without MousePresent a pressed button is not seen.
   presenter.MouseAt(8, 8, 1);
-  EXPECT_FALSE(KeyOrButton(*tutor));
+  EXPECT_FALSE(KeyOrButton(tutor->screen, tutor->run));
 }
 
 TEST_F(TutorFixture, KeyOrButtonSeesAButtonWhenAMouseIsPresent) {
   tutor->run.MousePresent = true;
   presenter.MouseAt(8, 8, 2);
-  EXPECT_TRUE(KeyOrButton(*tutor));
+  EXPECT_TRUE(KeyOrButton(tutor->screen, tutor->run));
   presenter.MouseAt(8, 8, 0);
-  EXPECT_FALSE(KeyOrButton(*tutor));
+  EXPECT_FALSE(KeyOrButton(tutor->screen, tutor->run));
 }
 
 TEST_F(TutorFixture, TheThreeCursorShapes) {
-  BlockCursor(*tutor);
-  EXPECT_EQ(tutor->console.screen().cursor_shape, CursorShape::kBlock);
-  HideCursor(*tutor);
-  EXPECT_EQ(tutor->console.screen().cursor_shape, CursorShape::kHidden);
-  NormalCursor(*tutor);
-  EXPECT_EQ(tutor->console.screen().cursor_shape, CursorShape::kNormal);
+  BlockCursor(tutor->screen);
+  EXPECT_EQ(tutor->screen.console.screen().cursor_shape, CursorShape::kBlock);
+  HideCursor(tutor->screen);
+  EXPECT_EQ(tutor->screen.console.screen().cursor_shape, CursorShape::kHidden);
+  NormalCursor(tutor->screen);
+  EXPECT_EQ(tutor->screen.console.screen().cursor_shape, CursorShape::kNormal);
 }
 
 }  // namespace

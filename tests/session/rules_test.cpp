@@ -8,7 +8,7 @@
 #include "tests/support/plain_paths.h"
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
-#include "tutor/screen/data_requests.h"
+#include "tutor/session/data_requests.h"
 
 namespace vantolis::session_test {
 namespace {

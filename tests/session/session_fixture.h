@@ -13,7 +13,7 @@
 
 #include "host/scripted_presenter.h"
 #include "tutor/records/user_progress.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis::session_test {
 
@@ -182,7 +182,7 @@ class SessionRun {
   // The number of error beeps sounded.
   [[nodiscard]] int Beeps() const;
   // The last screen of the run.
-  [[nodiscard]] const TextScreen& FinalScreen() const { return tutor->console.screen(); }
+  [[nodiscard]] const TextScreen& FinalScreen() const { return tutor->screen.console.screen(); }
 
   std::filesystem::path dir;
   SessionPresenter presenter;

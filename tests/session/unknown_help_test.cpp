@@ -7,7 +7,7 @@
 
 #include "session_fixture.h"
 #include "tests/support/plain_paths.h"
-#include "tutor/screen/data_requests.h"
+#include "tutor/session/data_requests.h"
 
 namespace vantolis::session_test {
 namespace {

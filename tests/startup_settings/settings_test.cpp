@@ -8,9 +8,9 @@
 #include "common/text_writer.h"
 #include "host/scripted_presenter.h"
 #include "tests/support/plain_paths.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/session/main_sequence.h"
 #include "tutor/session/run_files.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "host/scripted_presenter.h"
 #include "tests/support/plain_paths.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis::testing_support {
 

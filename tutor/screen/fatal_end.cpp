@@ -1,12 +1,12 @@
 #include "common/word_wrap.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
-void FatalEnd(Tutor& tutor, std::string_view message) {
-  tutor.run.QuitRequested = true;
-  Console& console = tutor.console;
+void FatalEnd(Screen& screen, RunState& run, std::string_view message) {
+  run.QuitRequested = true;
+  Console& console = screen.console;
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.SetBackColour(0);
   console.SetTextColour(15);

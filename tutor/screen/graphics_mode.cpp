@@ -3,50 +3,50 @@
 #include "tutor/graphics/welcome_picture.h"
 #include "tutor/screen/graphics_display.h"
 #include "tutor/screen/plot_prompt.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
-bool RegisterGraphics(Tutor& tutor) {
-  if (tutor.display.RegisterLinkedDriver() < 0) {
-    tutor.console.WriteText("Egavga driver registration error");
-    tutor.console.EndLine();
+bool RegisterGraphics(Screen& screen) {
+  if (screen.display.RegisterLinkedDriver() < 0) {
+    screen.console.WriteText("Egavga driver registration error");
+    screen.console.EndLine();
     return false;
   }
-  if (tutor.display.RegisterLinkedFont() < 0) {
-    tutor.console.WriteText("Triplex font registration error");
-    tutor.console.EndLine();
+  if (screen.display.RegisterLinkedFont() < 0) {
+    screen.console.WriteText("Triplex font registration error");
+    screen.console.EndLine();
     return false;
   }
   return true;
 }
 
-bool StartGraphics(Tutor& tutor) {
-  tutor.display.OpenGraphics(kEgaDriver, kEgaHighMode);
-  const int code = tutor.display.GraphicsStatus();
+bool StartGraphics(Screen& screen) {
+  screen.display.OpenGraphics(kEgaDriver, kEgaHighMode);
+  const int code = screen.display.GraphicsStatus();
   if (code != kGraphicsOk) {
-    tutor.console.WriteText("Graphics error: ");
-    tutor.console.WriteText(GraphicsDisplay::GraphicsErrorText(code));
-    tutor.console.EndLine();
+    screen.console.WriteText("Graphics error: ");
+    screen.console.WriteText(GraphicsDisplay::GraphicsErrorText(code));
+    screen.console.EndLine();
     return false;
   }
-  tutor.display.ReturnToTextMode();
+  screen.display.ReturnToTextMode();
   return true;
 }
 
-void EndGraphics(Tutor& tutor) {
-  tutor.display.EnterGraphicsMode(kEgaHighMode);
-  tutor.display.CloseGraphicsSystem();
+void EndGraphics(Screen& screen) {
+  screen.display.EnterGraphicsMode(kEgaHighMode);
+  screen.display.CloseGraphicsSystem();
 }
 
-void WelcomeScreen(Tutor& tutor, std::string_view name, std::string_view version_line,
+void WelcomeScreen(Screen& screen, std::string_view name, std::string_view version_line,
                    bool mouse_present, Lpt printer_port, GraphicsPrinter printer_type) {
-  tutor.WelcomeMode = true;
-  tutor.display.EnterGraphicsMode(kEgaHighMode);
-  DrawWelcomePicture(tutor.graphics, name, version_line);
+  screen.WelcomeMode = true;
+  screen.display.EnterGraphicsMode(kEgaHighMode);
+  DrawWelcomePicture(screen.graphics, name, version_line);
   // The welcome screen has no help line to show.
-  (void)PlotPrompt(tutor, PromptOptions{"", mouse_present, printer_port, printer_type});
-  tutor.display.ReturnToTextMode();
+  (void)PlotPrompt(screen, PromptOptions{"", mouse_present, printer_port, printer_type});
+  screen.display.ReturnToTextMode();
 }
 
 }  // namespace vantolis

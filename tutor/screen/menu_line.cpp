@@ -4,11 +4,10 @@
 #include <string>
 
 #include "common/pc_keys.h"
-#include "tutor/screen/data_requests.h"
 #include "tutor/screen/menu_command.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -32,34 +31,34 @@ void WriteOnLine(Console& console, std::string_view text) {
 
 }  // namespace
 
-MenuLineSpan MenuItemColumns(const Tutor& tutor, int item) {
+MenuLineSpan MenuItemColumns(const Catalogue& catalogue, int item) {
   int column = kLeadingBlanks + 1;
   for (int k = 1; k <= kMainItems; ++k) {
-    const int length = static_cast<int>(tutor.catalogue.MenuTitle[k].size());
+    const int length = static_cast<int>(catalogue.MenuTitle[k].size());
     if (k == item) return {column, std::min(column + length - 1, kLastLineColumn)};
     column += length + kBlanksAfterTitle;
   }
   return {};
 }
 
-void DrawMenuLine(Tutor& tutor) {
-  Console& console = tutor.console;
-  const bool mouse = tutor.run.MousePresent;
+void DrawMenuLine(Screen& screen, const RunState& run, const Catalogue& catalogue) {
+  Console& console = screen.console;
+  const bool mouse = run.MousePresent;
   console.SetWindow(1, layout::kMenuRow, kScreenColumns, layout::kMenuRow);
   console.SetTextColour(0);
   console.SetBackColour(15);
   console.ClearWindow();
   WriteOnLine(console, std::string(kLeadingBlanks, ' '));
   for (int k = 1; k <= kMainItems; ++k) {
-    if (k == tutor.run.MenuItem) {
+    if (k == run.MenuItem) {
       console.SetBackColour(12);
       console.SetTextColour(15);
     } else {
       console.SetBackColour(15);
     }
-    if (mouse) tutor.mouse.HideMousePointer();
-    WriteOnLine(console, tutor.catalogue.MenuTitle[k].view());
-    if (mouse) tutor.mouse.ShowMousePointer();
+    if (mouse) screen.mouse.HideMousePointer();
+    WriteOnLine(console, catalogue.MenuTitle[k].view());
+    if (mouse) screen.mouse.ShowMousePointer();
     console.SetTextColour(0);
     console.SetBackColour(15);
     WriteOnLine(console, std::string(kBlanksAfterTitle, ' '));
@@ -67,14 +66,14 @@ void DrawMenuLine(Tutor& tutor) {
   console.SetWindow(1, layout::kHintRow, kScreenColumns, layout::kHintRow);
   console.ClearWindow();
   console.WriteText(" ");
-  console.WriteText(tutor.catalogue.MenuHint[tutor.run.MenuItem].view());
+  console.WriteText(catalogue.MenuHint[run.MenuItem].view());
 }
 
-void ReadCommand(Tutor& tutor, std::uint8_t& command) {
+void ReadCommand(Screen& screen, std::uint8_t& command) {
   command = menu_command::kNothing;
-  const std::uint8_t key = tutor.console.ReadKeyCode();
+  const std::uint8_t key = screen.console.ReadKeyCode();
   if (key == 0) {
-    switch (static_cast<ScanCode>(tutor.console.ReadKeyCode())) {
+    switch (static_cast<ScanCode>(screen.console.ReadKeyCode())) {
       case ScanCode::kUp:
         command = menu_command::kUp;
         break;
@@ -107,23 +106,23 @@ void ReadCommand(Tutor& tutor, std::uint8_t& command) {
   } else if (key == Code(KeyCode::kEscape)) {
     command = menu_command::kEscape;
   }
-  if (command == menu_command::kNothing) ErrorBeep(tutor);
+  if (command == menu_command::kNothing) ErrorBeep(screen);
 }
 
-void MenuLineLoop(Tutor& tutor) {
-  RunState& run = tutor.run;
+void MenuLineLoop(Screen& screen, RunState& run, const Catalogue& catalogue,
+                  const MenuLineHelp& help) {
   run.MenuCommand = menu_command::kNothing;
   run.ClickedOpen = false;
   int drawn = 0;  // the item this loop drew last; none yet
   InputLook look = InputLook::kAtOnce;
   while (run.MenuCommand == menu_command::kNothing) {
-    const PolledInput input = tutor.pump.Poll(tutor.console, look);
+    const PolledInput input = screen.pump.Poll(screen.console, look);
     look = InputLook::kAfterWait;  // a pass that leaves the command unset found nothing to do
     if (input.key_waiting) {
-      ReadCommand(tutor, run.MenuCommand);
+      ReadCommand(screen, run.MenuCommand);
       if (run.MousePresent) {
-        tutor.mouse.WaitMouseRelease();
-        tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+        screen.mouse.WaitMouseRelease();
+        screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
       }
     } else if (run.MousePresent) {
       const MouseReport pointer = input.pointer;
@@ -131,7 +130,7 @@ void MenuLineLoop(Tutor& tutor) {
       if (Mouse::RowOf(pointer.y) == layout::kMenuRow) {
         const int column = Mouse::ColumnOf(pointer.x);
         for (int k = 1; k <= kMainItems; ++k) {
-          const MenuLineSpan span = MenuItemColumns(tutor, k);
+          const MenuLineSpan span = MenuItemColumns(catalogue, k);
           if (column < span.first || column > span.last) continue;
           run.MenuItem = static_cast<std::uint8_t>(k);  // the highlight follows the pointer
           if (pointer.buttons == 1) {
@@ -155,24 +154,24 @@ void MenuLineLoop(Tutor& tutor) {
         run.MenuCommand = menu_command::kChoose;
         break;
       case menu_command::kHelp:
-        MainMenuHelp(tutor);
+        help.main_menu();
         break;
       case menu_command::kResultHelp:
-        HelpAboutUnknown(tutor, run.MenuItem);
+        help.about_unknown(run.MenuItem);
         break;
       default:
         break;
     }
     if (run.MenuItem != drawn) {
-      DrawMenuLine(tutor);
+      DrawMenuLine(screen, run, catalogue);
       drawn = run.MenuItem;
     }
   }
 }
 
-void ShowInstructions(Tutor& tutor) {
-  Console& console = tutor.console;
-  const bool mouse = tutor.run.MousePresent;
+void ShowInstructions(Screen& screen, const RunState& run) {
+  Console& console = screen.console;
+  const bool mouse = run.MousePresent;
   console.SetWindow(15, 5, 64, 12);
   console.SetBackColour(9);
   console.SetTextColour(14);
@@ -204,7 +203,7 @@ void ShowInstructions(Tutor& tutor) {
   line("      to identify an unknown.");
   line("     -at other times, to get information about items.");
   line("   Press F2 for context sensitive help about the unknown being done.");
-  PressAnyKey(tutor, 34, 7);
+  PressAnyKey(screen, run, 34, 7);
 
   console.SetBackColour(0);
   console.ClearWindow();
@@ -212,22 +211,21 @@ void ShowInstructions(Tutor& tutor) {
   console.ClearWindow();
 }
 
-void MainMenuHelp(Tutor& tutor) {
-  RunState& run = tutor.run;
-  const Catalogue& catalogue = tutor.catalogue;
+void MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
+                  const Settings& settings, UserProgress& progress) {
   if (run.FirstPass) {
-    MessageBox(tutor, catalogue.IntroText[1].view());
-    MessageBox(tutor, catalogue.IntroText[2].view());
+    MessageBox(screen, run, catalogue.IntroText[1].view());
+    MessageBox(screen, run, catalogue.IntroText[2].view());
     run.FirstPass = false;
     return;
   }
   std::string text = catalogue.MenuHelp[run.MenuItem].str();
-  if (run.MenuItem == 5 && !tutor.settings.AllowUserRestart) {
+  if (run.MenuItem == 5 && !settings.AllowUserRestart) {
     text.resize(std::min(text.size(), kCutItem5Help));
     text += ".";
   }
-  MessageBox(tutor, text);
-  tutor.progress.MenuHelpUsed[run.MenuItem] = true;
+  MessageBox(screen, run, text);
+  progress.MenuHelpUsed[run.MenuItem] = true;
 }
 
 }  // namespace vantolis

@@ -4,28 +4,43 @@
 // the unknown, and the opening of an item.
 
 #include <cstdint>
+#include <functional>
+
+#include "tutor/records/catalogue.h"
+#include "tutor/records/run_state.h"
+#include "tutor/records/settings.h"
+#include "tutor/records/user_progress.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
-struct Tutor;
+// What the help keys on the menu line bring up: F1 or the right button, and
+// F2 for the help kind of the highlighted item. The session wires them.
+struct MenuLineHelp {
+  std::function<void()> main_menu;
+  std::function<void(int kind)> about_unknown;
+};
 
 // Waits for one command on the menu line, carrying out moves and help on the
 // way; returns with RunState::MenuCommand holding the command that ended it.
-void MenuLineLoop(Tutor& tutor);
+void MenuLineLoop(Screen& screen, RunState& run, const Catalogue& catalogue,
+                  const MenuLineHelp& help);
 
 // One key as a command code (menu_command); a key of no meaning beeps and
 // gives kNothing.
-void ReadCommand(Tutor& tutor, std::uint8_t& command);
+void ReadCommand(Screen& screen, std::uint8_t& command);
 
 // Row 3 with MenuItem highlighted, and its hint on row 23. Leaves the window
 // on row 23.
-void DrawMenuLine(Tutor& tutor);
+void DrawMenuLine(Screen& screen, const RunState& run, const Catalogue& catalogue);
 
 // The first-pass screen of instructions.
-void ShowInstructions(Tutor& tutor);
+void ShowInstructions(Screen& screen, const RunState& run);
 
-// F1 on the menu line.
-void MainMenuHelp(Tutor& tutor);
+// F1 on the menu line: the two introductions on the first pass, else the
+// highlighted item's help, marked as used.
+void MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
+                  const Settings& settings, UserProgress& progress);
 
 // The screen columns of main-menu item k (1..6) as the line shows it: 4
 // blanks, then each title followed by 3 blanks, all cut at column 79 so that
@@ -34,6 +49,6 @@ struct MenuLineSpan {
   int first = 0;
   int last = -1;
 };
-[[nodiscard]] MenuLineSpan MenuItemColumns(const Tutor& tutor, int item);
+[[nodiscard]] MenuLineSpan MenuItemColumns(const Catalogue& catalogue, int item);
 
 }  // namespace vantolis

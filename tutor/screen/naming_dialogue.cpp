@@ -4,8 +4,8 @@
 
 #include "tutor/rules/naming.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -21,28 +21,28 @@ constexpr int kCelebratePause_ms = 20;
 
 }  // namespace
 
-std::string AskForTheName(Tutor& tutor) {
-  Console& console = tutor.console;
+std::string AskForTheName(Screen& screen, const RunState& run) {
+  Console& console = screen.console;
   SetNamingWindow(console);
   console.ClearWindow();
-  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
-  BlockCursor(tutor);
+  if (run.MousePresent) screen.mouse.HideMousePointer();
+  BlockCursor(screen);
   console.SetTextColour(12);
   console.EndLine();
   console.WriteText(" Type the name exactly as in the text book and then press Enter.");
   console.EndLine();
   console.SetTextColour(14);
-  const std::string typed = InputField(tutor, 18, 4, 30, LettersOnly::kNo);
-  HideCursor(tutor);
+  const std::string typed = InputField(screen, 18, 4, 30, LettersOnly::kNo);
+  HideCursor(screen);
   return FoldToCapitals(typed);
 }
 
-void ShowNamingVerdict(Tutor& tutor, bool correct) {
-  Console& console = tutor.console;
-  const UserProgress& progress = tutor.progress;
+void ShowNamingVerdict(Screen& screen, const RunState& run, const UserProgress& progress,
+                       bool correct) {
+  Console& console = screen.console;
   console.ClearWindow();
   if (correct) {
-    Celebrate(tutor, 4, 18, 76, 21);
+    Celebrate(screen, 4, 18, 76, 21);
     SetNamingWindow(console);
     console.ClearWindow();
     const int length = static_cast<int>(progress.StudentName.size());
@@ -54,17 +54,17 @@ void ShowNamingVerdict(Tutor& tutor, bool correct) {
     console.WriteText("Sorry this is not correct. Please keep trying.");
     console.EndLine();
   }
-  PressAnyKey(tutor, 29, 5);
+  PressAnyKey(screen, run, 29, 5);
   console.SetBackColour(0);
   console.ClearWindow();
-  if (tutor.run.MousePresent) {
-    tutor.mouse.ShowMousePointer();
-    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+  if (run.MousePresent) {
+    screen.mouse.ShowMousePointer();
+    screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
   }
 }
 
-void Celebrate(Tutor& tutor, int x1, int y1, int x2, int y2) {
-  Console& console = tutor.console;
+void Celebrate(Screen& screen, int x1, int y1, int x2, int y2) {
+  Console& console = screen.console;
   for (int n = 13; n >= 0; --n) {
     const int w = x2 - x1;
     const int h = y2 - (y1 - n);

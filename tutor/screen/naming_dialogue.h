@@ -4,21 +4,25 @@
 
 #include <string>
 
+#include "tutor/records/run_state.h"
+#include "tutor/records/user_progress.h"
+
 namespace vantolis {
 
-struct Tutor;
+struct Screen;
 
 // Reads the name in the naming window (columns 8 to 72, rows 17 to 21,
 // yellow on blue); the entry folded to capitals.
-[[nodiscard]] std::string AskForTheName(Tutor& tutor);
+[[nodiscard]] std::string AskForTheName(Screen& screen, const RunState& run);
 
-// The verdict on the name just read: the celebration and congratulations, or
-// the encouragement to keep trying; waits for a key or button, then clears
-// the naming window and puts the pointer back in its home.
-void ShowNamingVerdict(Tutor& tutor, bool correct);
+// The verdict on the name just read: the celebration and congratulations by
+// StudentName, or the encouragement to keep trying; waits for a key or
+// button, then clears the naming window and puts the pointer back in its home.
+void ShowNamingVerdict(Screen& screen, const RunState& run, const UserProgress& progress,
+                       bool correct);
 
 // The animation for a correct name over the screen rectangle (x1, y1) to
 // (x2, y2): fourteen passes of nested coloured rectangles, each wiped black.
-void Celebrate(Tutor& tutor, int x1, int y1, int x2, int y2);
+void Celebrate(Screen& screen, int x1, int y1, int x2, int y2);
 
 }  // namespace vantolis

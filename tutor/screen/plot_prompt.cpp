@@ -6,7 +6,7 @@
 #include "tutor/graphics/screen_dump.h"
 #include "tutor/screen/graphics_display.h"
 #include "tutor/screen/printing.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 namespace {
@@ -15,16 +15,17 @@ constexpr std::uint8_t kF2Scan = Code(ScanCode::kF2);
 
 // Whether the prompt may offer printing; worked out once, when the prompt is
 // drawn, so a printer that becomes ready later is not offered.
-bool CanPrint(Tutor& tutor, const PromptOptions& options) {
+bool CanPrint(Screen& screen, const PromptOptions& options) {
   return options.printer_port != Lpt::kNone && options.printer_type != GraphicsPrinter::kNone &&
-         TextPrinterReady(tutor, PortNumber(options.printer_port));
+         TextPrinterReady(screen, PortNumber(options.printer_port));
 }
 
 }  // namespace
 
-PromptOptions PromptOptionsFor(const Tutor& tutor, std::string_view help_text) {
-  return PromptOptions{std::string(help_text), tutor.run.MousePresent, tutor.settings.PrinterPort,
-                       tutor.settings.GraphicsPrinter};
+PromptOptions PromptOptionsFor(const RunState& run, const Settings& settings,
+                               std::string_view help_text) {
+  return PromptOptions{std::string(help_text), run.MousePresent, settings.PrinterPort,
+                       settings.GraphicsPrinter};
 }
 
 std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print) {
@@ -41,11 +42,11 @@ std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print) {
   return text;
 }
 
-bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
+bool PlotPrompt(Screen& screen, const PromptOptions& options) {
   bool help_shown = false;
-  GraphicsSurface& surface = tutor.graphics;
-  const bool can_print = CanPrint(tutor, options);
-  const std::string prompt = PromptText(tutor.WelcomeMode, options.mouse_present, can_print);
+  GraphicsSurface& surface = screen.graphics;
+  const bool can_print = CanPrint(screen, options);
+  const std::string prompt = PromptText(screen.WelcomeMode, options.mouse_present, can_print);
   const int n = static_cast<int>(prompt.size());
 
   surface.SetViewport(0, 0, GraphicsSurface::ScreenMaxX(), GraphicsSurface::ScreenMaxY(),
@@ -61,16 +62,16 @@ bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
   surface.MoveTo(317 - 4 * n, 340);
   surface.DrawText(prompt);
 
-  Console& console = tutor.console;
+  Console& console = screen.console;
   for (InputLook look = InputLook::kAtOnce;; look = InputLook::kAfterWait) {
-    tutor.display.Present();
-    const PolledInput input = tutor.pump.Poll(console, look);
+    screen.display.Present();
+    const PolledInput input = screen.pump.Poll(console, look);
     if (options.mouse_present && input.pointer.buttons != 0) return help_shown;
     if (!input.key_waiting) continue;
     const std::uint8_t key = console.ReadKeyCode();
     if (key == 0) {
       const std::uint8_t scan = console.ReadKeyCode();
-      if (scan != kF2Scan || tutor.WelcomeMode) return help_shown;
+      if (scan != kF2Scan || screen.WelcomeMode) return help_shown;
       // The help line is left-aligned 8 x 8 text, even after a printer
       // problem box has changed the font and alignment.
       surface.SetDrawColour(11);
@@ -80,7 +81,7 @@ bool PlotPrompt(Tutor& tutor, const PromptOptions& options) {
       surface.DrawText(options.help_text);
       help_shown = true;
     } else if ((key == 'P' || key == 'p') && can_print) {
-      (void)PrintScreen(tutor, options.printer_port, options.printer_type);
+      (void)PrintScreen(screen, options.printer_port, options.printer_type);
     } else {
       return help_shown;
     }

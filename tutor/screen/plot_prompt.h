@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "tutor/records/run_state.h"
 #include "tutor/records/settings.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
-
-struct Tutor;
-class GraphicsSurface;
 
 // What the prompt under a picture offers.
 struct PromptOptions {
@@ -21,7 +20,8 @@ struct PromptOptions {
 };
 
 // The options from the run's mouse flag and the configured printer.
-[[nodiscard]] PromptOptions PromptOptionsFor(const Tutor& tutor, std::string_view help_text);
+[[nodiscard]] PromptOptions PromptOptionsFor(const RunState& run, const Settings& settings,
+                                             std::string_view help_text);
 
 // The prompt's text for the welcome screen or a plot, and its length n.
 [[nodiscard]] std::string PromptText(bool welcome_mode, bool mouse_present, bool can_print);
@@ -30,6 +30,6 @@ struct PromptOptions {
 // a plot draws the help line above the box; P or p prints the screen when
 // printing is possible; both keep the wait going. Answers whether the help
 // line was shown.
-[[nodiscard]] bool PlotPrompt(Tutor& tutor, const PromptOptions& options);
+[[nodiscard]] bool PlotPrompt(Screen& screen, const PromptOptions& options);
 
 }  // namespace vantolis

@@ -1,8 +1,8 @@
 #include "tutor/screen/primitives.h"
 
 #include "common/pc_keys.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -23,8 +23,8 @@ void WriteRepeated(Console& console, std::uint8_t ch, int count) {
 
 }  // namespace
 
-void ErrorBeep(Tutor& tutor) {
-  Console& console = tutor.console;
+void ErrorBeep(Screen& screen) {
+  Console& console = screen.console;
   constexpr struct {
     int hz;
     int ms;
@@ -36,36 +36,36 @@ void ErrorBeep(Tutor& tutor) {
   console.StopTone();
 }
 
-bool KeyOrButton(Tutor& tutor, InputLook look) {
-  Console& console = tutor.console;
-  const PolledInput input = tutor.pump.Poll(console, look);
+bool KeyOrButton(Screen& screen, const RunState& run, InputLook look) {
+  Console& console = screen.console;
+  const PolledInput input = screen.pump.Poll(console, look);
   if (input.key_waiting) {
     if (console.ReadKeyCode() == 0) (void)console.ReadKeyCode();
     return true;
   }
-  return tutor.run.MousePresent && input.pointer.buttons != 0;
+  return run.MousePresent && input.pointer.buttons != 0;
 }
 
-void PressAnyKey(Tutor& tutor, int column, int row) {
-  Console& console = tutor.console;
+void PressAnyKey(Screen& screen, const RunState& run, int column, int row) {
+  Console& console = screen.console;
   console.SetTextColour(12);
-  if (tutor.run.MousePresent) {
-    tutor.mouse.WaitMouseRelease();
+  if (run.MousePresent) {
+    screen.mouse.WaitMouseRelease();
     console.MoveCursor(column, row);
     console.WriteText("Press any key or button to continue.");
   } else {
     console.MoveCursor(column + 10, row);
     console.WriteText("Press any key to continue.");
   }
-  for (InputLook look = InputLook::kAtOnce; !KeyOrButton(tutor, look);)
+  for (InputLook look = InputLook::kAtOnce; !KeyOrButton(screen, run, look);)
     look = InputLook::kAfterWait;
-  if (tutor.run.MousePresent) tutor.mouse.WaitMouseRelease();
+  if (run.MousePresent) screen.mouse.WaitMouseRelease();
 }
 
-void MessageBox(Tutor& tutor, std::string_view text) {
-  Console& console = tutor.console;
-  const bool mouse = tutor.run.MousePresent;
-  if (mouse) tutor.mouse.HideMousePointer();
+void MessageBox(Screen& screen, const RunState& run, std::string_view text) {
+  Console& console = screen.console;
+  const bool mouse = run.MousePresent;
+  if (mouse) screen.mouse.HideMousePointer();
   console.SetWindow(1, layout::kMessageTop, kScreenColumns, layout::kMessageBottom);
   console.SetTextColour(14);
   console.SetBackColour(9);
@@ -93,18 +93,18 @@ void MessageBox(Tutor& tutor, std::string_view text) {
   console.WriteText(rest);
   console.EndLine();
 
-  PressAnyKey(tutor, 44, 5);
+  PressAnyKey(screen, run, 44, 5);
   console.SetBackColour(0);
   console.ClearWindow();
   if (mouse) {
-    tutor.mouse.WaitMouseRelease();
-    tutor.mouse.ShowMousePointer();
+    screen.mouse.WaitMouseRelease();
+    screen.mouse.ShowMousePointer();
   }
 }
 
-std::string InputField(Tutor& tutor, int column, int row, int max_length,
+std::string InputField(Screen& screen, int column, int row, int max_length,
                        LettersOnly letters_only) {
-  Console& console = tutor.console;
+  Console& console = screen.console;
   console.MoveCursor(column - 1, row - 1);
   console.WriteChar(201);
   WriteRepeated(console, 205, max_length);
@@ -127,7 +127,7 @@ std::string InputField(Tutor& tutor, int column, int row, int max_length,
     k = console.ReadKeyCode();
     if (k == 0) {
       (void)console.ReadKeyCode();
-      ErrorBeep(tutor);
+      ErrorBeep(screen);
     } else if (Accepted(k, letters_only)) {
       console.WriteChar(k);
       text.push_back(static_cast<char>(k));
@@ -139,20 +139,20 @@ std::string InputField(Tutor& tutor, int column, int row, int max_length,
       console.WriteChar(' ');
       console.MoveCursor(console.CursorColumn() - 1, console.CursorRow());
     } else if (k != kEnter) {
-      ErrorBeep(tutor);
+      ErrorBeep(screen);
     }
   } while (k != kEnter && count < max_length);
   return text;
 }
 
-void NormalCursor(Tutor& tutor) {
-  tutor.console.SetCursorShape(CursorShape::kNormal);
+void NormalCursor(Screen& screen) {
+  screen.console.SetCursorShape(CursorShape::kNormal);
 }
-void BlockCursor(Tutor& tutor) {
-  tutor.console.SetCursorShape(CursorShape::kBlock);
+void BlockCursor(Screen& screen) {
+  screen.console.SetCursorShape(CursorShape::kBlock);
 }
-void HideCursor(Tutor& tutor) {
-  tutor.console.SetCursorShape(CursorShape::kHidden);
+void HideCursor(Screen& screen) {
+  screen.console.SetCursorShape(CursorShape::kHidden);
 }
 
 }  // namespace vantolis

@@ -6,8 +6,8 @@
 #include "tutor/graphics/printers.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/screen/user_commands.h"
 
 namespace vantolis {
@@ -17,13 +17,14 @@ constexpr std::uint8_t kFormFeed = 12;
 
 // "This unknown is a ...", with the unknown's number and the student's name
 // when they are to be shown.
-std::string Heading(const Tutor& tutor) {
-  std::string heading = "This unknown is a " + tutor.unknown.Description.str();
-  if (tutor.settings.ShowUnknownIds) {
-    const std::string_view assigned = tutor.progress.AssignedUnknowns.view();
+std::string Heading(const Settings& settings, const UnknownData& unknown,
+                    const UserProgress& progress) {
+  std::string heading = "This unknown is a " + unknown.Description.str();
+  if (settings.ShowUnknownIds) {
+    const std::string_view assigned = progress.AssignedUnknowns.view();
     heading += ", number " + std::to_string(ParseNumber(assigned.substr(0, 2)));
   }
-  if (!tutor.progress.StudentName.empty()) heading += ", for " + tutor.progress.StudentName.str();
+  if (!progress.StudentName.empty()) heading += ", for " + progress.StudentName.str();
   return heading;
 }
 
@@ -32,19 +33,15 @@ void PrintLine(TextPrinter& printer, std::string_view text) {
   printer.EndLine();
 }
 
-void PrintData(Tutor& tutor) {
-  TextPrinter& printer = tutor.printers.text;
-  const Catalogue& catalogue = tutor.catalogue;
-  const UserProgress& progress = tutor.progress;
-  const UnknownData& unknown = tutor.unknown;
-
-  PrintLine(printer, Heading(tutor));
+void PrintData(TextPrinter& printer, const Settings& settings, const Catalogue& catalogue,
+               const UnknownData& unknown, const UserProgress& progress) {
+  PrintLine(printer, Heading(settings, unknown, progress));
   printer.EndLine();
   for (int item = 1; item <= kUnknownResultItems; ++item) {
     if (!progress.Obtained[item]) continue;
     PrintLine(printer, "*" + catalogue.ItemTitle[item].str() + "*");
     if (IsSpectrumItem(item)) {
-      PrintLine(printer, tutor.settings.GraphicsPrinter == GraphicsPrinter::kNone
+      PrintLine(printer, settings.GraphicsPrinter == GraphicsPrinter::kNone
                              ? "Display of this spectrum is not available here."
                              : "Not available here, you may print the spectrum while viewing it.");
     } else {
@@ -68,17 +65,19 @@ void PrintData(Tutor& tutor) {
 
 }  // namespace
 
-void PrintObtained(Tutor& tutor) {
-  if (!TextPrinterReady(tutor, PortNumber(tutor.settings.PrinterPort))) {
-    MessageBox(tutor, "Can not find printer.");
-  } else if (!HasDataToShow(tutor)) {
-    MessageBox(tutor, "No data about the unknown has yet been obtained to print.");
+void PrintObtained(Screen& screen, const RunState& run, const Settings& settings,
+                   const Catalogue& catalogue, const UnknownData& unknown,
+                   const UserProgress& progress) {
+  if (!TextPrinterReady(screen, PortNumber(settings.PrinterPort))) {
+    MessageBox(screen, run, "Can not find printer.");
+  } else if (!HasDataToShow(settings, unknown, progress)) {
+    MessageBox(screen, run, "No data about the unknown has yet been obtained to print.");
   } else {
-    PrintData(tutor);
+    PrintData(screen.printers.text, settings, catalogue, unknown, progress);
   }
-  if (tutor.run.MousePresent) {
-    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
-    tutor.mouse.ShowMousePointer();
+  if (run.MousePresent) {
+    screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+    screen.mouse.ShowMousePointer();
   }
 }
 

@@ -1,40 +1,40 @@
 #include "tutor/screen/printing.h"
 
-#include "tutor/screen/tutor.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
-void BindTextPrinter(Tutor& tutor, int port) {
-  tutor.printers.text.Bind(port);
+void BindTextPrinter(Screen& screen, int port) {
+  screen.printers.text.Bind(port);
 }
 
-void SelectTextPrinterPort(Tutor& tutor, int port) {
-  tutor.printers.text.Point(port);
+void SelectTextPrinterPort(Screen& screen, int port) {
+  screen.printers.text.Point(port);
 }
 
-bool TextPrinterReady(Tutor& tutor, int port) {
-  return TextPrinterReady(tutor.printers.ports, port);
+bool TextPrinterReady(Screen& screen, int port) {
+  return TextPrinterReady(screen.printers.ports, port);
 }
 
-PrintOutcome PrintScreen(Tutor& tutor, Lpt port, GraphicsPrinter printer_type) {
+PrintOutcome PrintScreen(Screen& screen, Lpt port, GraphicsPrinter printer_type) {
   const PrintOutcome outcome =
-      DumpPicture(tutor.printers.dump, tutor.graphics.image(), PortNumber(port), printer_type);
+      DumpPicture(screen.printers.dump, screen.graphics.image(), PortNumber(port), printer_type);
   // A dump the printer stopped taking, or a job the spooler refused, is
   // reported like a printer that was not ready: the student can fix it and
   // print again.
-  if (outcome != PrintOutcome::kPrinted) PrinterProblemBox(tutor);
+  if (outcome != PrintOutcome::kPrinted) PrinterProblemBox(screen);
   return outcome;
 }
 
-PrintOutcome PrintScreen(Tutor& tutor) {
-  return PrintScreen(tutor, tutor.settings.PrinterPort, tutor.settings.GraphicsPrinter);
+PrintOutcome PrintScreen(Screen& screen, const Settings& settings) {
+  return PrintScreen(screen, settings.PrinterPort, settings.GraphicsPrinter);
 }
 
-void PrinterProblemBox(Tutor& tutor) {
-  DrawPrinterProblemBox(tutor.graphics);
+void PrinterProblemBox(Screen& screen) {
+  DrawPrinterProblemBox(screen.graphics);
   // The prompt goes on waiting under the box, which stays until the picture
   // is left.
-  tutor.display.Present();
+  screen.display.Present();
 }
 
 }  // namespace vantolis

@@ -6,27 +6,27 @@
 #include <string_view>
 
 #include "tutor/graphics/screen_dump.h"
+#include "tutor/records/settings.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
-struct Tutor;
-
 // Sets TextPrinter up empty on the port (1 LPT1, 2 LPT2); start-up does it with
 // port 1 before anything else.
-void BindTextPrinter(Tutor& tutor, int port);
+void BindTextPrinter(Screen& screen, int port);
 // Points TextPrinter at the configured port.
-void SelectTextPrinterPort(Tutor& tutor, int port);
+void SelectTextPrinterPort(Screen& screen, int port);
 
-[[nodiscard]] bool TextPrinterReady(Tutor& tutor, int port);
+[[nodiscard]] bool TextPrinterReady(Screen& screen, int port);
 
 // Prints the graphics screen on the port in the language of the printer type
 // (see DumpPicture). A printer that is not ready, or that fails in the
 // middle of the dump, gets the "printer problem" box over the picture.
-PrintOutcome PrintScreen(Tutor& tutor, Lpt port, GraphicsPrinter printer_type);
+PrintOutcome PrintScreen(Screen& screen, Lpt port, GraphicsPrinter printer_type);
 // The same with the configured PrinterPort and GraphicsPrinter.
-PrintOutcome PrintScreen(Tutor& tutor);
+PrintOutcome PrintScreen(Screen& screen, const Settings& settings);
 
 // The blue "printer problem" box over the current picture, shown at once.
-void PrinterProblemBox(Tutor& tutor);
+void PrinterProblemBox(Screen& screen);
 
 }  // namespace vantolis

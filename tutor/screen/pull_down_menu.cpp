@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "common/box_geometry.h"
-#include "tutor/rules/result_requests.h"
-#include "tutor/screen/data_requests.h"
+#include "common/item_numbers.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -17,8 +16,9 @@ namespace {
 // One open box: what it lists and where, and which entry was drawn highlighted.
 class PullDownBox {
  public:
-  PullDownBox(Tutor& tutor, MenuKind kind, int left, int top, std::span<const std::uint8_t> entries)
-      : tutor_(tutor), kind_(kind) {
+  PullDownBox(Screen& screen, RunState& run, const Catalogue& catalogue, MenuKind kind, int left,
+              int top, std::span<const std::uint8_t> entries)
+      : screen_(screen), run_(run), catalogue_(catalogue), kind_(kind) {
     for (const std::uint8_t e : entries) {
       if (e == 0 || entries_.size() == kMaxMenuEntries) break;
       entries_.push_back(e);
@@ -27,6 +27,9 @@ class PullDownBox {
     box_ = MakeBoxGeometry(title_lengths_, left, top);
   }
 
+  [[nodiscard]] Screen& screen() const { return screen_; }
+  [[nodiscard]] RunState& run() const { return run_; }
+  [[nodiscard]] MenuKind kind() const { return kind_; }
   [[nodiscard]] int size() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] std::uint8_t Entry(int position) const {
     return entries_[static_cast<std::size_t>(position - 1)];
@@ -35,7 +38,7 @@ class PullDownBox {
   [[nodiscard]] const std::vector<int>& title_lengths() const { return title_lengths_; }
 
   [[nodiscard]] const BoundedText& Title(int e) const {
-    const Catalogue& c = tutor_.catalogue;
+    const Catalogue& c = catalogue_;
     switch (kind_) {
       case MenuKind::kDataItems:
         return c.ItemTitle[e];
@@ -47,7 +50,7 @@ class PullDownBox {
     return c.MenuTitle[e];
   }
   [[nodiscard]] const BoundedText& Hint(int e) const {
-    const Catalogue& c = tutor_.catalogue;
+    const Catalogue& c = catalogue_;
     switch (kind_) {
       case MenuKind::kDataItems:
         return c.ItemHint[e];
@@ -59,7 +62,7 @@ class PullDownBox {
     return c.MenuHint[e];
   }
   [[nodiscard]] const BoundedText& Help(int e) const {
-    const Catalogue& c = tutor_.catalogue;
+    const Catalogue& c = catalogue_;
     switch (kind_) {
       case MenuKind::kDataItems:
         return c.ItemHelp[e];
@@ -73,7 +76,7 @@ class PullDownBox {
 
   // The open box as the text window, black on light grey.
   void SetBoxWindow() {
-    Console& console = tutor_.console;
+    Console& console = screen_.console;
     console.SetWindow(box_.left, box_.top, box_.right(), box_.bottom());
     console.SetBackColour(15);
     console.SetTextColour(0);
@@ -82,7 +85,7 @@ class PullDownBox {
   // The box cleared and every entry written unhighlighted.
   void DrawBox() {
     SetBoxWindow();
-    WithPointerHidden([this] { tutor_.console.ClearWindow(); });
+    WithPointerHidden([this] { screen_.console.ClearWindow(); });
     for (int j = 1; j <= size(); ++j) WriteEntry(j);
     highlighted_ = 0;
   }
@@ -91,13 +94,13 @@ class PullDownBox {
   // the hint of the entry on row 23.
   void DrawHighlight(int position) {
     if (position == highlighted_) return;
-    Console& console = tutor_.console;
+    Console& console = screen_.console;
     if (highlighted_ != 0) {
       console.SetBackColour(15);
       console.SetTextColour(0);
       WriteEntry(highlighted_);
     }
-    if (tutor_.run.MousePresent) tutor_.mouse.WaitMouseRelease();
+    if (run_.MousePresent) screen_.mouse.WaitMouseRelease();
     console.SetBackColour(12);
     console.SetTextColour(15);
     WriteEntry(position);
@@ -116,18 +119,18 @@ class PullDownBox {
   void Close() {
     WithPointerHidden([this] {
       SetBoxWindow();
-      tutor_.console.SetBackColour(0);
-      tutor_.console.ClearWindow();
+      screen_.console.SetBackColour(0);
+      screen_.console.ClearWindow();
     });
   }
 
  private:
   template <typename F>
   void WithPointerHidden(F&& draw) {
-    const bool mouse = tutor_.run.MousePresent;
-    if (mouse) tutor_.mouse.HideMousePointer();
+    const bool mouse = run_.MousePresent;
+    if (mouse) screen_.mouse.HideMousePointer();
     draw();
-    if (mouse) tutor_.mouse.ShowMousePointer();
+    if (mouse) screen_.mouse.ShowMousePointer();
   }
 
   // Writes the entry at its place in the colours now set, within its column.
@@ -135,12 +138,14 @@ class PullDownBox {
     const std::string_view title = Title(Entry(position)).view();
     const int shown = box_.ShownLength(position, static_cast<int>(title.size()));
     WithPointerHidden([&] {
-      tutor_.console.MoveCursor(box_.EntryColumn(position), box_.EntryRow(position));
-      tutor_.console.WriteText(title.substr(0, static_cast<std::size_t>(shown)));
+      screen_.console.MoveCursor(box_.EntryColumn(position), box_.EntryRow(position));
+      screen_.console.WriteText(title.substr(0, static_cast<std::size_t>(shown)));
     });
   }
 
-  Tutor& tutor_;
+  Screen& screen_;
+  RunState& run_;
+  const Catalogue& catalogue_;
   MenuKind kind_;
   std::vector<std::uint8_t> entries_;
   std::vector<int> title_lengths_;
@@ -149,25 +154,20 @@ class PullDownBox {
 };
 
 // The item of a data box requested on Enter or a left click.
-void RequestItem(Tutor& tutor, PullDownBox& box, int item) {
-  if (IsSpectrumItem(item)) {
-    if (tutor.run.MousePresent) tutor.mouse.WaitMouseRelease();
-    RequestSpectrum(tutor, item);
-    box.DrawBox();  // the highlight and its hint are drawn again by the loop
-  } else if (IsResultItem(item)) {
-    RequestTest(tutor, item);
-  } else {
-    RequestDerivative(tutor, item);
-  }
+// A spectrum takes the whole screen: the box is drawn again after it.
+void RequestItem(PullDownBox& box, const DataItemActions& actions, int item) {
+  const bool spectrum = IsSpectrumItem(item);
+  if (spectrum && box.run().MousePresent) box.screen().mouse.WaitMouseRelease();
+  actions.request(item);
+  if (spectrum) box.DrawBox();  // the highlight and its hint are drawn again by the loop
   box.SetBoxWindow();
 }
 
 // The command a poll with no key brings: the highlight follows the pointer
 // over the titles; a left click chooses the entry under it and closes the box
 // anywhere else (on the menu line too), and the right button asks for help.
-std::uint8_t PointerCommand(Tutor& tutor, const PullDownBox& box, MenuKind kind,
-                            const MouseReport& pointer) {
-  RunState& run = tutor.run;
+std::uint8_t PointerCommand(const PullDownBox& box, const MouseReport& pointer) {
+  RunState& run = box.run();
   std::uint8_t command = menu_command::kNothing;
   const int b = pointer.buttons;
   if (b != 0 && Mouse::RowOf(pointer.y) == layout::kMenuRow) command = menu_command::kClose;
@@ -176,7 +176,7 @@ std::uint8_t PointerCommand(Tutor& tutor, const PullDownBox& box, MenuKind kind,
     run.MenuEntry = static_cast<std::uint8_t>(picked);
     if (b == 1) {
       command = menu_command::kChoose;
-      if (kind == MenuKind::kCompoundClasses) run.ClickedOpen = true;
+      if (box.kind() == MenuKind::kCompoundClasses) run.ClickedOpen = true;
     }
   }
   if (b == 2) {
@@ -189,8 +189,11 @@ std::uint8_t PointerCommand(Tutor& tutor, const PullDownBox& box, MenuKind kind,
 
 // Carries out one command on the open box; answers the command, kClose when
 // it closes the box.
-std::uint8_t ApplyCommand(Tutor& tutor, PullDownBox& box, MenuKind kind, std::uint8_t command) {
-  RunState& run = tutor.run;
+std::uint8_t ApplyCommand(PullDownBox& box, UserProgress& progress, const DataItemActions& actions,
+                          std::uint8_t command) {
+  Screen& screen = box.screen();
+  RunState& run = box.run();
+  const MenuKind kind = box.kind();
   const int e = box.Entry(run.MenuEntry);
   switch (command) {
     case menu_command::kUp:
@@ -208,21 +211,21 @@ std::uint8_t ApplyCommand(Tutor& tutor, PullDownBox& box, MenuKind kind, std::ui
           command == menu_command::kLeft ? ColumnMove::kLeft : ColumnMove::kRight));
       break;
     case menu_command::kChoose:
-      if (kind == MenuKind::kDataItems) RequestItem(tutor, box, e);
+      if (kind == MenuKind::kDataItems) RequestItem(box, actions, e);
       break;
     case menu_command::kEscape:
     case menu_command::kPageUp:
       return menu_command::kClose;
     case menu_command::kHelp:
-      MessageBox(tutor, box.Help(e).view());
-      if (kind == MenuKind::kDataItems) tutor.progress.ItemHelpUsed[e] = true;
+      MessageBox(screen, run, box.Help(e).view());
+      if (kind == MenuKind::kDataItems) progress.ItemHelpUsed[e] = true;
       box.SetBoxWindow();
       break;
     case menu_command::kResultHelp:
       if (kind == MenuKind::kDataItems) {
-        HelpAboutResult(tutor, e);
+        actions.result_help(e);
       } else {
-        MessageBox(tutor, "No help is available for this.");
+        MessageBox(screen, run, "No help is available for this.");
       }
       box.SetBoxWindow();
       break;
@@ -239,10 +242,10 @@ void Remember(RunState& run, const BoxOutcome& outcome) {
   run.MenuChoice = outcome.choice;
 }
 
-BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
-                        std::span<const std::uint8_t> entries) {
-  RunState& run = tutor.run;
-  PullDownBox box(tutor, kind, left, top, entries);
+BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogue,
+                        UserProgress& progress, MenuKind kind, int left, int top,
+                        std::span<const std::uint8_t> entries, const DataItemActions& actions) {
+  PullDownBox box(screen, run, catalogue, kind, left, top, entries);
   if (box.size() == 0) return {menu_command::kClose, 0};
   const BoxGeometry& geometry = box.geometry();
   run.MenuEntry = 1;
@@ -250,10 +253,10 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
   if (run.MousePresent) {
     if (run.ClickedOpen) {
       run.ClickedOpen = false;
-      tutor.mouse.PlaceMousePointer(PointerXOfColumn(geometry.left + 1),
-                                    PointerYOfRow(geometry.top));
+      screen.mouse.PlaceMousePointer(PointerXOfColumn(geometry.left + 1),
+                                     PointerYOfRow(geometry.top));
     } else {
-      tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+      screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
     }
   }
 
@@ -262,17 +265,17 @@ BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
   for (;;) {
     box.DrawHighlight(run.MenuEntry);
     command = menu_command::kNothing;
-    const PolledInput input = tutor.pump.Poll(tutor.console, look);
+    const PolledInput input = screen.pump.Poll(screen.console, look);
     if (input.key_waiting) {
-      ReadCommand(tutor, command);
+      ReadCommand(screen, command);
       if (run.MousePresent) {
-        tutor.mouse.WaitMouseRelease();
-        tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+        screen.mouse.WaitMouseRelease();
+        screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
       }
     } else if (run.MousePresent) {
-      command = PointerCommand(tutor, box, kind, input.pointer);
+      command = PointerCommand(box, input.pointer);
     }
-    command = ApplyCommand(tutor, box, kind, command);
+    command = ApplyCommand(box, progress, actions, command);
     if (command == menu_command::kClose) break;
     if (command == menu_command::kChoose && kind != MenuKind::kDataItems) break;
     look = command == menu_command::kNothing ? InputLook::kAfterWait : InputLook::kAtOnce;

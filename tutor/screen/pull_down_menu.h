@@ -6,15 +6,17 @@
 // records end with the choice.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "common/menu_tables.h"
+#include "tutor/records/catalogue.h"
+#include "tutor/records/run_state.h"
+#include "tutor/records/user_progress.h"
 #include "tutor/screen/menu_command.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
-
-struct Tutor;
-struct RunState;
 
 // The longest entry list.
 inline constexpr std::size_t kMaxMenuEntries = menu_tables::kMaxEntries;
@@ -26,14 +28,25 @@ struct BoxOutcome {
   std::uint8_t choice = 0;
 };
 
+// What a box of data items does with an entry: the session wires these to
+// the rules. A spectrum requested takes the whole screen; the box is drawn
+// again after it.
+struct DataItemActions {
+  std::function<void(int item)> request;      // Enter or a left click
+  std::function<void(int item)> result_help;  // F2
+};
+
 // The outcome kept in the run's flags, where the menu line reads it.
 void Remember(RunState& run, const BoxOutcome& outcome);
 
 // Opens a box at screen column `left`, row `top` with `entries` (numbers of
 // the kind, up to the first 0 or the end of the span) and runs it until it
 // closes or, for classes and menu records, an entry is chosen; the box area
-// is cleared to black.
-[[nodiscard]] BoxOutcome PullDownMenu(Tutor& tutor, MenuKind kind, int left, int top,
-                                      std::span<const std::uint8_t> entries);
+// is cleared to black. F1 on a data item marks its help used in `progress`;
+// Enter and F2 on one call `actions` (boxes of other kinds never do).
+[[nodiscard]] BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogue,
+                                      UserProgress& progress, MenuKind kind, int left, int top,
+                                      std::span<const std::uint8_t> entries,
+                                      const DataItemActions& actions = {});
 
 }  // namespace vantolis

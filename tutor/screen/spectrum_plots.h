@@ -10,22 +10,22 @@
 
 namespace vantolis {
 
-struct Tutor;
+struct Screen;
 class GraphicsSurface;
 
 // WelcomeMode off, a fresh picture, the plot's own drawing, the prompt, and
 // back to text mode.
-[[nodiscard]] bool RunPlot(Tutor& tutor, const PromptOptions& prompt,
+[[nodiscard]] bool RunPlot(Screen& screen, const PromptOptions& prompt,
                            const std::function<void(GraphicsSurface&)>& draw);
 
-[[nodiscard]] bool DrawPmrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+[[nodiscard]] bool DrawPmrSpectrum(Screen& screen, std::string_view caption, std::string_view line1,
                                    std::string_view line2, std::string_view line3,
                                    std::string_view line4, const PromptOptions& prompt);
-[[nodiscard]] bool DrawMassSpectrum(Tutor& tutor, std::string_view caption,
+[[nodiscard]] bool DrawMassSpectrum(Screen& screen, std::string_view caption,
                                     std::string_view mass_data, const PromptOptions& prompt);
-[[nodiscard]] bool DrawIrSpectrum(Tutor& tutor, std::string_view caption, std::string_view line1,
+[[nodiscard]] bool DrawIrSpectrum(Screen& screen, std::string_view caption, std::string_view line1,
                                   std::string_view line2, const PromptOptions& prompt);
-[[nodiscard]] bool DrawCnmrSpectrum(Tutor& tutor, std::string_view caption,
+[[nodiscard]] bool DrawCnmrSpectrum(Screen& screen, std::string_view caption,
                                     std::string_view carbon_data, const PromptOptions& prompt);
 
 }  // namespace vantolis

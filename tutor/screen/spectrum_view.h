@@ -6,10 +6,15 @@
 
 namespace vantolis {
 
-struct Tutor;
+struct Screen;
+struct RunState;
+struct Settings;
+struct UnknownData;
 
 // Item 2 proton NMR, 3 mass, 8 infrared, 15 carbon-13 NMR. Answers whether
 // the student displayed the help text.
-[[nodiscard]] bool ShowSpectrum(Tutor& tutor, int item, const std::string& help_text);
+// The prompt offers printing as the settings configure it.
+[[nodiscard]] bool ShowSpectrum(Screen& screen, const RunState& run, const Settings& settings,
+                                const UnknownData& unknown, int item, const std::string& help_text);
 
 }  // namespace vantolis

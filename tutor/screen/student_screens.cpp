@@ -5,7 +5,7 @@
 
 #include "common/number_rule.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/screen/screen.h"
 
 namespace vantolis {
 
@@ -15,9 +15,9 @@ void ClearWholeScreenBlack(Console& console) {
   console.ClearWindow();
 }
 
-void IntroduceNewStudent(Tutor& tutor) {
-  if (!tutor.progress.FirstTime) return;
-  Console& console = tutor.console;
+void IntroduceNewStudent(Screen& screen, UserProgress& progress) {
+  if (!progress.FirstTime) return;
+  Console& console = screen.console;
   ClearWholeScreenBlack(console);
   console.SetTextColour(14);
   console.SetBackColour(9);
@@ -44,24 +44,25 @@ void IntroduceNewStudent(Tutor& tutor) {
   }
   console.SetWindow(20, 18, 60, 23);
   console.ClearWindow();
-  AskForGivenName(tutor);
-  HideCursor(tutor);
-  tutor.progress.FirstTime = false;
+  progress.StudentName = AskForGivenName(screen);
+  HideCursor(screen);
+  progress.FirstTime = false;
 }
 
-void ShowUnknownStatus(Tutor& tutor) {
-  Console& console = tutor.console;
-  const bool mouse = tutor.run.MousePresent;
+void ShowUnknownStatus(Screen& screen, const RunState& run, const Settings& settings,
+                       const UnknownData& unknown, const UserProgress& progress) {
+  Console& console = screen.console;
+  const bool mouse = run.MousePresent;
   console.SetWindow(1, 1, kScreenColumns, kScreenRows);
   console.SetBackColour(0);
   console.ClearWindow();
 
   std::string s = " You have";
-  if (tutor.settings.ShowUnknownIds) {
-    const std::string_view assigned = tutor.progress.AssignedUnknowns.view();
+  if (settings.ShowUnknownIds) {
+    const std::string_view assigned = progress.AssignedUnknowns.view();
     s += " unknown number " + std::to_string(ParseNumber(assigned.substr(0, 2))) + ",";
   }
-  s += " a " + tutor.unknown.Description.str() + ". ";
+  s += " a " + unknown.Description.str() + ". ";
   // Centred on row 1. The window is one column wider than the text so that
   // the last character never wraps; a text too long for that is cut.
   s.resize(std::min<std::size_t>(s.size(), kScreenColumns - 1));
@@ -92,9 +93,9 @@ void ShowUnknownStatus(Tutor& tutor) {
   write(0, "-help about this unknown ");
 }
 
-void AskForGivenName(Tutor& tutor) {
-  Console& console = tutor.console;
-  BlockCursor(tutor);
+std::string AskForGivenName(Screen& screen) {
+  Console& console = screen.console;
+  BlockCursor(screen);
   console.EndLine();
   console.WriteText("         What is your given name?");
   console.EndLine();
@@ -102,7 +103,7 @@ void AskForGivenName(Tutor& tutor) {
   console.WriteText("  (type your name and then press Enter)");
   console.EndLine();
   console.SetTextColour(14);
-  tutor.progress.StudentName = InputField(tutor, 11, 5, 21, LettersOnly::kYes);
+  return InputField(screen, 11, 5, 21, LettersOnly::kYes);
 }
 
 }  // namespace vantolis

@@ -8,9 +8,9 @@
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
+#include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
 #include "tutor/screen/student_screens.h"
-#include "tutor/screen/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -24,63 +24,67 @@ constexpr char kSpectrumPrintableText[] =
 constexpr char kSpectrumNotShownText[] = "Display of this spectrum is not available here.";
 
 // Whether a spectrum can be printed from its view now.
-bool SpectrumPrintable(Tutor& tutor) {
-  return tutor.settings.GraphicsPrinter != GraphicsPrinter::kNone &&
-         TextPrinterReady(tutor, PortNumber(tutor.settings.PrinterPort));
+bool SpectrumPrintable(Screen& screen, const Settings& settings) {
+  return settings.GraphicsPrinter != GraphicsPrinter::kNone &&
+         TextPrinterReady(screen, PortNumber(settings.PrinterPort));
 }
 
-void PlacePointerHome(Tutor& tutor) {
-  if (!tutor.run.MousePresent) return;
-  tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
-  tutor.mouse.ShowMousePointer();
+void PlacePointerHome(Screen& screen, const RunState& run) {
+  if (!run.MousePresent) return;
+  screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+  screen.mouse.ShowMousePointer();
 }
 
 // The review's window, blue, for the next page.
-void NextPage(Tutor& tutor, int& lines) {
-  PressAnyKey(tutor, 44, 17);
-  tutor.console.SetBackColour(9);
-  tutor.console.ClearWindow();
+void NextPage(Screen& screen, const RunState& run, int& lines) {
+  PressAnyKey(screen, run, 44, 17);
+  screen.console.SetBackColour(9);
+  screen.console.ClearWindow();
   lines = 0;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> UserCommandEntries(const Tutor& tutor) {
+std::vector<std::uint8_t> UserCommandEntries(const Settings& settings) {
   constexpr std::uint8_t kPrintRecord = 9;
   constexpr std::uint8_t kEraseRecord = 11;
   std::vector<std::uint8_t> entries;
   for (const std::uint8_t record : menu_tables::UserCommandRecords()) {
-    if (record == kPrintRecord && tutor.settings.PrinterPort == Lpt::kNone) continue;
-    if (record == kEraseRecord && !tutor.settings.AllowUserRestart) continue;
+    if (record == kPrintRecord && settings.PrinterPort == Lpt::kNone) continue;
+    if (record == kEraseRecord && !settings.AllowUserRestart) continue;
     entries.push_back(record);
   }
   entries.push_back(0);
   return entries;
 }
 
-bool HasDataToShow(const Tutor& tutor) {
+bool HasDataToShow(const Settings& settings, const UnknownData& unknown,
+                   const UserProgress& progress) {
   for (int i = kFirstItem; i <= kLastResultItem; ++i) {
-    if (tutor.progress.Obtained[i]) return true;
+    if (progress.Obtained[i]) return true;
   }
-  if (tutor.settings.DerivativesBeforeName) return false;
-  const std::string_view derivatives = tutor.unknown.Derivatives.view();
+  if (settings.DerivativesBeforeName) return false;
+  const std::string_view derivatives = unknown.Derivatives.view();
   const int count = ItemListCount(derivatives);
   for (int k = 1; k <= count; ++k) {
-    if (tutor.progress.Obtained[ItemListNumber(derivatives, k)]) return true;
+    if (progress.Obtained[ItemListNumber(derivatives, k)]) return true;
   }
   return false;
 }
 
-void ReviewObtained(Tutor& tutor, Explanations explanations) {
-  Console& console = tutor.console;
-  const UserProgress& progress = tutor.progress;
-  const UnknownData& unknown = tutor.unknown;
+void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
+                    Explanations explanations) {
+  Console& console = screen.console;
+  const Settings& settings = work.settings;
+  const Catalogue& catalogue = work.catalogue;
+  const UnknownData& unknown = work.unknown;
+  UserProgress& progress = work.progress;
   const bool explain = explanations == Explanations::kWith;
-  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+  if (run.MousePresent) screen.mouse.HideMousePointer();
   console.SetTextColour(11);
   console.SetBackColour(9);
-  if (!HasDataToShow(tutor)) {
-    MessageBox(tutor, "No data about the unknown has yet been obtained to review.");
+  if (!HasDataToShow(settings, unknown, progress)) {
+    MessageBox(screen, run, "No data about the unknown has yet been obtained to review.");
   } else {
     console.SetWindow(1, 5, kScreenColumns, 21);
     console.ClearWindow();
@@ -95,28 +99,29 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
     int lines = 0;
     for (int i = kFirstItem; i <= kLastResultItem; ++i) {
       if (!progress.Obtained[i]) continue;
-      line(11, "  " + tutor.catalogue.ItemTitle[i].str());
+      line(11, "  " + catalogue.ItemTitle[i].str());
       if (IsSpectrumItem(i)) {
-        line(14, SpectrumPrintable(tutor) ? kSpectrumPrintableText : kSpectrumNotShownText);
+        line(14,
+             SpectrumPrintable(screen, settings) ? kSpectrumPrintableText : kSpectrumNotShownText);
       } else {
         line(14, unknown.ResultText[i].view());
       }
       if (explain) {
-        line(15, ResultHelpAllowed(tutor.work()) ? unknown.ResultHelp[i].view()
-                                                 : std::string_view(kHelpDisabledText));
-        tutor.progress.ResultHelpUsed[i] = true;
+        line(15, ResultHelpAllowed(work) ? unknown.ResultHelp[i].view()
+                                         : std::string_view(kHelpDisabledText));
+        progress.ResultHelpUsed[i] = true;
         ++lines;
       }
       console.EndLine();
       lines += 3;
-      if (lines >= kTestPageLines) NextPage(tutor, lines);
+      if (lines >= kTestPageLines) NextPage(screen, run, lines);
     }
     const std::string_view derivatives = unknown.Derivatives.view();
     const int count = ItemListCount(derivatives);
     for (int k = 1; k <= count; ++k) {
       const int d = ItemListNumber(derivatives, k);
       if (progress.Obtained[d]) {
-        line(11, "  " + tutor.catalogue.ItemTitle[d].str() + " Derivative");
+        line(11, "  " + catalogue.ItemTitle[d].str() + " Derivative");
         line(14, unknown.DerivativeResult[k].view());
         if (explain) {
           line(15, "  Formed since the unknown is a " + unknown.ClassText.str() + ".");
@@ -125,7 +130,7 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
         console.EndLine();
         lines += 3;
       }
-      if (lines >= kDerivativePageLines) NextPage(tutor, lines);
+      if (lines >= kDerivativePageLines) NextPage(screen, run, lines);
     }
     if (explain) {
       int obtained = 0;
@@ -138,25 +143,25 @@ void ReviewObtained(Tutor& tutor, Explanations explanations) {
         lines += 2;
       }
     }
-    if (lines > 0) PressAnyKey(tutor, 44, 17);
+    if (lines > 0) PressAnyKey(screen, run, 44, 17);
   }
   console.SetBackColour(0);
   console.ClearWindow();
-  PlacePointerHome(tutor);
+  PlacePointerHome(screen, run);
 }
 
-void ChangeStudentName(Tutor& tutor) {
-  Console& console = tutor.console;
-  if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+void ChangeStudentName(Screen& screen, const RunState& run, UserProgress& progress) {
+  Console& console = screen.console;
+  if (run.MousePresent) screen.mouse.HideMousePointer();
   console.SetWindow(20, 16, 60, 21);
   console.SetTextColour(14);
   console.SetBackColour(9);
   console.ClearWindow();
-  AskForGivenName(tutor);
-  HideCursor(tutor);
+  progress.StudentName = AskForGivenName(screen);
+  HideCursor(screen);
   console.SetBackColour(0);
   console.ClearWindow();
-  PlacePointerHome(tutor);
+  PlacePointerHome(screen, run);
 }
 
 }  // namespace vantolis

@@ -6,24 +6,33 @@
 #include <cstdint>
 #include <vector>
 
+#include "tutor/records/run_state.h"
+#include "tutor/records/settings.h"
+#include "tutor/records/unknown_data.h"
+#include "tutor/records/user_progress.h"
+#include "tutor/rules/unknown_work.h"
+
 namespace vantolis {
 
-struct Tutor;
+struct Screen;
 
 enum class Explanations : std::uint8_t { kWithout, kWith };
 
-// The obtained results on screen, a page at a time.
-void ReviewObtained(Tutor& tutor, Explanations explanations);
+// The obtained results on screen, a page at a time; with explanations each
+// result's help is marked as seen.
+void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
+                    Explanations explanations);
 
 // A new given name for StudentName (an empty input gives an empty name).
-void ChangeStudentName(Tutor& tutor);
+void ChangeStudentName(Screen& screen, const RunState& run, UserProgress& progress);
 
 // The catalogue menu records the box offers, ended by 0: 7, 8, 9 when a
 // printer port is set, 10, and 11 when a student may erase the record.
-[[nodiscard]] std::vector<std::uint8_t> UserCommandEntries(const Tutor& tutor);
+[[nodiscard]] std::vector<std::uint8_t> UserCommandEntries(const Settings& settings);
 
 // The unknown has data to show: an obtained item 1..60, or (unless a
 // derivative is needed before naming) an obtained derivative of its list.
-[[nodiscard]] bool HasDataToShow(const Tutor& tutor);
+[[nodiscard]] bool HasDataToShow(const Settings& settings, const UnknownData& unknown,
+                                 const UserProgress& progress);
 
 }  // namespace vantolis

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "tutor/screen/tutor.h"
 #include "tutor/session/main_sequence.h"
 #include "tutor/session/run_files.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -25,7 +25,7 @@ SessionOutcome RunTutorSession(Tutor& tutor) {
   SessionOutcome outcome;
   try {
     outcome.exit_code = RunMainSequence(tutor);
-    if (outcome.exit_code != 0) outcome.screen_lines = NonBlankLines(tutor.console.screen());
+    if (outcome.exit_code != 0) outcome.screen_lines = NonBlankLines(tutor.screen.console.screen());
     return outcome;
   } catch (const SessionClosed&) {
     outcome.closed = true;

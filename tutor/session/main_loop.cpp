@@ -1,36 +1,51 @@
 #include "tutor/session/main_loop.h"
 
 #include "tutor/rules/naming.h"
-#include "tutor/screen/data_menus.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/naming_dialogue.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/print_obtained.h"
 #include "tutor/screen/pull_down_menu.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/screen/user_commands.h"
+#include "tutor/session/data_menus.h"
+#include "tutor/session/data_requests.h"
 #include "tutor/session/run_files.h"
 #include "tutor/session/student_flow.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
-namespace {}  // namespace
+namespace {
+
+// The menu line's help keys: the catalogue's help on the item (F1), the
+// rules' help about the unknown (F2).
+MenuLineHelp MenuLineHelpOf(Tutor& tutor) {
+  return {
+      .main_menu =
+          [&tutor] {
+            MainMenuHelp(tutor.screen, tutor.run, tutor.catalogue, tutor.settings, tutor.progress);
+          },
+      .about_unknown = [&tutor](int kind) { HelpAboutUnknown(tutor, kind); },
+  };
+}
+
+}  // namespace
 
 void NameCompound(Tutor& tutor) {
   UserProgress& progress = tutor.progress;
   if (const auto refusal = NamingRefusal(tutor.work())) {
-    MessageBox(tutor, *refusal);
+    MessageBox(tutor.screen, tutor.run, *refusal);
     ++progress.PrematureGuesses;
     return;
   }
   if (tutor.unknown.AcceptedNameCount <= 0) {
     // No name could ever match: say so rather than call every name wrong.
-    MessageBox(tutor, kNoAcceptedNamesText);
+    MessageBox(tutor.screen, tutor.run, kNoAcceptedNamesText);
     return;
   }
-  const bool correct = IsAcceptedName(tutor.unknown, AskForTheName(tutor));
+  const bool correct = IsAcceptedName(tutor.unknown, AskForTheName(tutor.screen, tutor.run));
   if (!correct) ++progress.WrongNames;
-  ShowNamingVerdict(tutor, correct);
+  ShowNamingVerdict(tutor.screen, tutor.run, tutor.progress, correct);
   if (!correct) return;
   AppendCompletionRecord(tutor);
   if (!tutor.run.QuitRequested) AdvanceToNextUnknown(tutor);
@@ -40,21 +55,23 @@ void ShowUserCommands(Tutor& tutor) {
   RunState& run = tutor.run;
   int left = 3;
   for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
-  const std::vector<std::uint8_t> entries = UserCommandEntries(tutor);
-  Remember(run, PullDownMenu(tutor, MenuKind::kCatalogueRecords, left, 5, entries));
+  const std::vector<std::uint8_t> entries = UserCommandEntries(tutor.settings);
+  Remember(run, PullDownMenu(tutor.screen, run, tutor.catalogue, tutor.progress,
+                             MenuKind::kCatalogueRecords, left, 5, entries));
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
       case 7:
-        ReviewObtained(tutor, Explanations::kWithout);
+        ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWithout);
         break;
       case 8:
-        ReviewObtained(tutor, Explanations::kWith);
+        ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWith);
         break;
       case 9:
-        PrintObtained(tutor);
+        PrintObtained(tutor.screen, tutor.run, tutor.settings, tutor.catalogue, tutor.unknown,
+                      tutor.progress);
         break;
       case 10:
-        ChangeStudentName(tutor);
+        ChangeStudentName(tutor.screen, tutor.run, tutor.progress);
         break;
       case 11:
         EraseStudentRecord(tutor);
@@ -63,7 +80,7 @@ void ShowUserCommands(Tutor& tutor) {
         break;
     }
   }
-  if (run.MousePresent) tutor.mouse.ShowMousePointer();
+  if (run.MousePresent) tutor.screen.mouse.ShowMousePointer();
 }
 
 void DispatchMenuItem(Tutor& tutor) {
@@ -92,14 +109,15 @@ void DispatchMenuItem(Tutor& tutor) {
 void MainLoop(Tutor& tutor) {
   RunState& run = tutor.run;
   run.MenuItem = 1;
-  DrawMenuLine(tutor);
-  if (run.FirstPass) ShowInstructions(tutor);
+  DrawMenuLine(tutor.screen, tutor.run, tutor.catalogue);
+  if (run.FirstPass) ShowInstructions(tutor.screen, tutor.run);
   if (run.MousePresent) {
-    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
-    tutor.mouse.ShowMousePointer();
+    tutor.screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+    tutor.screen.mouse.ShowMousePointer();
   }
+  const MenuLineHelp help = MenuLineHelpOf(tutor);
   do {
-    MenuLineLoop(tutor);
+    MenuLineLoop(tutor.screen, run, tutor.catalogue, help);
     run.FirstPass = false;
     if (run.MenuCommand == menu_command::kChoose) DispatchMenuItem(tutor);
   } while (!run.QuitRequested);

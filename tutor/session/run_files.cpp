@@ -6,14 +6,14 @@
 #include "tutor/records/progress_file.h"
 #include "tutor/records/run_clock.h"
 #include "tutor/screen/primitives.h"
-#include "tutor/screen/tutor.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {
 
 // Ends the run with the problem, if there is one.
 void EndOn(Tutor& tutor, const FileProblem& problem) {
-  if (problem) FatalEnd(tutor, *problem);
+  if (problem) FatalEnd(tutor.screen, tutor.run, *problem);
 }
 
 }  // namespace
@@ -32,12 +32,13 @@ void LoadProgress(Tutor& tutor) {
   const HomeStart home = StartInHomeUserDir(tutor.settings.UserFileDir.view(),
                                             tutor.settings.ProgramDir.view(), tutor.host.paths);
   if (home.problem) {
-    FatalEnd(tutor, *home.problem);
+    FatalEnd(tutor.screen, tutor.run, *home.problem);
     return;
   }
   EndOn(tutor, LoadProgress(tutor.progress, tutor.progress_lock, tutor.settings.UserFileDir.view(),
                             tutor.host.paths));
-  if (home.started && !tutor.run.QuitRequested) MessageBox(tutor, HomeStartNotice(home));
+  if (home.started && !tutor.run.QuitRequested)
+    MessageBox(tutor.screen, tutor.run, HomeStartNotice(home));
 }
 
 void LoadUnknown(Tutor& tutor) {
@@ -69,24 +70,25 @@ bool SaveProgressAndQuit(Tutor& tutor, Goodbye goodbye) {
                                             tutor.progress_lock, FileStamp(tutor.host.clock.Now()));
   if (write.outcome == ProgressWrite::Outcome::kKeptBeside) {
     tutor.run.SaveNote = KeptBesideMessage(tutor.settings.UserFileDir.view(), write.kept_name);
-    if (goodbye == Goodbye::kShow) FatalEnd(tutor, tutor.run.SaveNote);
+    if (goodbye == Goodbye::kShow) FatalEnd(tutor.screen, tutor.run, tutor.run.SaveNote);
     tutor.run.QuitRequested = true;
     return true;
   }
   if (write.outcome == ProgressWrite::Outcome::kFailed) {
     // The old file is left whole; so is the count of minutes, as nothing was saved.
     p.MinutesUsed = minutes_before;
-    if (goodbye == Goodbye::kShow) FatalEnd(tutor, "Unable to write user.txt file to disk.");
+    if (goodbye == Goodbye::kShow)
+      FatalEnd(tutor.screen, tutor.run, "Unable to write user.txt file to disk.");
     tutor.run.QuitRequested = true;
     return false;
   }
   tutor.run.QuitRequested = true;
   if (goodbye == Goodbye::kNone) return true;
   if (tutor.run.MousePresent) {
-    tutor.mouse.WaitMouseRelease();
-    tutor.mouse.HideMousePointer();
+    tutor.screen.mouse.WaitMouseRelease();
+    tutor.screen.mouse.HideMousePointer();
   }
-  MessageBox(tutor, GoodbyeText(p));
+  MessageBox(tutor.screen, tutor.run, GoodbyeText(p));
   return true;
 }
 

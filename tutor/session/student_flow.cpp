@@ -8,8 +8,8 @@
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/screen_layout.h"
 #include "tutor/screen/student_screens.h"
-#include "tutor/screen/tutor.h"
 #include "tutor/session/run_files.h"
+#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -30,8 +30,8 @@ std::vector<int> Candidates(int first, int last, std::string_view avoid) {
 }
 
 // Reads keys until y, Y, n or N; every other key beeps. The answer in capitals.
-char ReadYesOrNo(Tutor& tutor) {
-  Console& console = tutor.console;
+char ReadYesOrNo(Screen& screen) {
+  Console& console = screen.console;
   for (;;) {
     const std::uint8_t key = console.ReadKeyCode();
     if (key == 0) {
@@ -39,7 +39,7 @@ char ReadYesOrNo(Tutor& tutor) {
     } else if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') {
       return static_cast<char>(key & ~0x20);
     }
-    ErrorBeep(tutor);
+    ErrorBeep(screen);
   }
 }
 
@@ -62,7 +62,7 @@ bool ListHoldsUnknown(std::string_view list, int number) {
 
 void AdvanceToNextUnknown(Tutor& tutor) {
   UserProgress& progress = tutor.progress;
-  Console& console = tutor.console;
+  Console& console = tutor.screen.console;
   const std::string assigned = progress.AssignedUnknowns.str();
   progress.CompletedUnknowns.Append(assigned.substr(0, 2));
   progress.AssignedUnknowns = assigned.size() > 2 ? assigned.substr(2) : std::string();
@@ -82,11 +82,11 @@ void AdvanceToNextUnknown(Tutor& tutor) {
     console.SetTextColour(14);
     console.SetBackColour(9);
     console.ClearWindow();
-    if (tutor.run.MousePresent) tutor.mouse.HideMousePointer();
+    if (tutor.run.MousePresent) tutor.screen.mouse.HideMousePointer();
     const int length = static_cast<int>(progress.StudentName.size());
     console.MoveCursor(20 - length / 2, 2);
     console.WriteText("More challenge awaits you " + progress.StudentName.str() + ".");
-    PressAnyKey(tutor, 29, 5);
+    PressAnyKey(tutor.screen, tutor.run, 29, 5);
   }
   LoadUnknown(tutor);
   if (tutor.run.QuitRequested) {
@@ -94,23 +94,23 @@ void AdvanceToNextUnknown(Tutor& tutor) {
     SaveProgressAndQuit(tutor);
     return;
   }
-  if (tutor.run.MousePresent) tutor.mouse.ShowMousePointer();
+  if (tutor.run.MousePresent) tutor.screen.mouse.ShowMousePointer();
   tutor.run.MenuItem = 1;
-  ShowUnknownStatus(tutor);
-  DrawMenuLine(tutor);
+  ShowUnknownStatus(tutor.screen, tutor.run, tutor.settings, tutor.unknown, tutor.progress);
+  DrawMenuLine(tutor.screen, tutor.run, tutor.catalogue);
 }
 
 void OfferMoreUnknowns(Tutor& tutor) {
-  Console& console = tutor.console;
+  Console& console = tutor.screen.console;
   UserProgress& progress = tutor.progress;
   const bool mouse = tutor.run.MousePresent;
   ClearWholeScreenBlack(console);
-  if (mouse) tutor.mouse.HideMousePointer();
+  if (mouse) tutor.screen.mouse.HideMousePointer();
   console.SetTextColour(14);
   console.SetBackColour(9);
   console.SetWindow(10, 9, 70, 14);
   console.ClearWindow();
-  BlockCursor(tutor);
+  BlockCursor(tutor.screen);
   console.MoveCursor(4, 2);
   console.WriteText("All your assigned unknowns have been completed.");
   console.MoveCursor(4, 4);
@@ -118,9 +118,9 @@ void OfferMoreUnknowns(Tutor& tutor) {
   console.SetTextColour(12);
   console.WriteText("(answer y or n ) ");
   console.SetTextColour(14);
-  const char answer = ReadYesOrNo(tutor);
+  const char answer = ReadYesOrNo(tutor.screen);
   console.WriteChar(static_cast<std::uint8_t>(answer));
-  HideCursor(tutor);
+  HideCursor(tutor.screen);
 
   if (answer == 'Y') {
     std::vector<int> candidates = Candidates(
@@ -133,7 +133,7 @@ void OfferMoreUnknowns(Tutor& tutor) {
       console.MoveCursor(6, 4);
       console.WriteText("Excellent effort - most commendable.");
       console.EndLine();
-      PressAnyKey(tutor, 25, 6);
+      PressAnyKey(tutor.screen, tutor.run, 25, 6);
     } else if (static_cast<int>(candidates.size()) <= kUnknownsOffered) {
       progress.AssignedUnknowns = "";
       for (const int u : candidates) progress.AssignedUnknowns.Append(TwoDigitUnknown(u));
@@ -149,8 +149,8 @@ void OfferMoreUnknowns(Tutor& tutor) {
   console.SetBackColour(0);
   console.ClearWindow();
   if (mouse) {
-    tutor.mouse.WaitMouseRelease();
-    tutor.mouse.ShowMousePointer();
+    tutor.screen.mouse.WaitMouseRelease();
+    tutor.screen.mouse.ShowMousePointer();
   }
   if (answer == 'N' || progress.AssignedUnknowns.empty()) {
     SaveProgressAndQuit(tutor);
@@ -162,7 +162,7 @@ void OfferMoreUnknowns(Tutor& tutor) {
 }
 
 void EraseStudentRecord(Tutor& tutor) {
-  Console& console = tutor.console;
+  Console& console = tutor.screen.console;
   UserProgress& progress = tutor.progress;
   const Settings& settings = tutor.settings;
   const bool mouse = tutor.run.MousePresent;
@@ -170,9 +170,9 @@ void EraseStudentRecord(Tutor& tutor) {
   console.SetBackColour(9);
   console.SetTextColour(14);
   console.ClearWindow();
-  if (mouse) tutor.mouse.HideMousePointer();
+  if (mouse) tutor.screen.mouse.HideMousePointer();
   console.SetWindow(12, 18, 75, 21);
-  BlockCursor(tutor);
+  BlockCursor(tutor.screen);
   console.WriteText("Are you sure since all information which relates to you");
   console.EndLine();
   console.WriteText("will be lost ");
@@ -183,10 +183,10 @@ void EraseStudentRecord(Tutor& tutor) {
   if (key == 0) {
     (void)console.ReadKeyCode();  // a key without a character means no
   }
-  HideCursor(tutor);
+  HideCursor(tutor.screen);
   if (mouse) {
-    tutor.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
-    tutor.mouse.ShowMousePointer();
+    tutor.screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);
+    tutor.screen.mouse.ShowMousePointer();
   }
   const auto clear_message_area = [&console] {
     console.SetWindow(1, layout::kMessageTop, kScreenColumns, layout::kMessageBottom);
@@ -211,8 +211,9 @@ void EraseStudentRecord(Tutor& tutor) {
   for (int g = 0; g < 3; ++g) {
     if (groups[g].empty()) {
       clear_message_area();
-      MessageBox(tutor, "Your record has not been erased: there is no unknown left in group " +
-                            std::to_string(g + 1) + " to give you. Please tell your supervisor.");
+      MessageBox(tutor.screen, tutor.run,
+                 "Your record has not been erased: there is no unknown left in group " +
+                     std::to_string(g + 1) + " to give you. Please tell your supervisor.");
       return;
     }
   }

@@ -4,6 +4,7 @@
 // about an item's result, and help about the unknown.
 
 #include "tutor/rules/unknown_help.h"
+#include "tutor/screen/pull_down_menu.h"
 
 namespace vantolis {
 
@@ -28,5 +29,9 @@ void HelpAboutUnknown(Tutor& tutor, int kind);
 
 // Each text in a message box of its own, one after another.
 void ShowMessages(Tutor& tutor, const Messages& messages);
+
+// A box of data items wired to the requests above: a spectrum, a test or a
+// derivative by the item's number, and the help about its result.
+[[nodiscard]] DataItemActions DataItemRequests(Tutor& tutor);
 
 }  // namespace vantolis
