@@ -22,65 +22,65 @@ KeyPress Char(KeyCode key) {
 }
 
 // The cursor key a number-pad key stands for without Num Lock.
-std::optional<ScanCode> KeypadScan(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_KP_7:
+std::optional<ScanCode> KeypadScan(WindowKey k) {
+  if (k.name == WindowKeyName::kKeypadPeriod) return ScanCode::kDelete;
+  if (k.name != WindowKeyName::kKeypadDigit) return std::nullopt;
+  switch (k.number) {
+    case 7:
       return ScanCode::kHome;
-    case SDLK_KP_8:
+    case 8:
       return ScanCode::kUp;
-    case SDLK_KP_9:
+    case 9:
       return ScanCode::kPageUp;
-    case SDLK_KP_4:
+    case 4:
       return ScanCode::kLeft;
-    case SDLK_KP_6:
+    case 6:
       return ScanCode::kRight;
-    case SDLK_KP_1:
+    case 1:
       return ScanCode::kEnd;
-    case SDLK_KP_2:
+    case 2:
       return ScanCode::kDown;
-    case SDLK_KP_3:
+    case 3:
       return ScanCode::kPageDown;
-    case SDLK_KP_0:
+    case 0:
       return ScanCode::kInsert;
-    case SDLK_KP_PERIOD:
-      return ScanCode::kDelete;
     default:
-      return std::nullopt;
+      return std::nullopt;  // 5 has no cursor key
   }
 }
 
 // The keys without a character, and those with one that text input does not
 // bring (Enter, Backspace, Esc, Tab).
-std::optional<KeyPress> NamedKey(SDL_Keycode k, bool shift) {
+std::optional<KeyPress> NamedKey(WindowKeyName k, bool shift) {
   switch (k) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case WindowKeyName::kEnter:
+    case WindowKeyName::kKeypadEnter:
       return Char(KeyCode::kEnter);
-    case SDLK_BACKSPACE:
+    case WindowKeyName::kBackspace:
       return Char(KeyCode::kBackspace);
-    case SDLK_ESCAPE:
+    case WindowKeyName::kEscape:
       return Char(KeyCode::kEscape);
-    case SDLK_TAB:
+    case WindowKeyName::kTab:
       return shift ? Scan(ScanCode::kShiftTab) : Char(KeyCode::kTab);
-    case SDLK_UP:
+    case WindowKeyName::kUp:
       return Scan(ScanCode::kUp);
-    case SDLK_DOWN:
+    case WindowKeyName::kDown:
       return Scan(ScanCode::kDown);
-    case SDLK_LEFT:
+    case WindowKeyName::kLeft:
       return Scan(ScanCode::kLeft);
-    case SDLK_RIGHT:
+    case WindowKeyName::kRight:
       return Scan(ScanCode::kRight);
-    case SDLK_PAGEUP:
+    case WindowKeyName::kPageUp:
       return Scan(ScanCode::kPageUp);
-    case SDLK_PAGEDOWN:
+    case WindowKeyName::kPageDown:
       return Scan(ScanCode::kPageDown);
-    case SDLK_HOME:
+    case WindowKeyName::kHome:
       return Scan(ScanCode::kHome);
-    case SDLK_END:
+    case WindowKeyName::kEnd:
       return Scan(ScanCode::kEnd);
-    case SDLK_INSERT:
+    case WindowKeyName::kInsert:
       return Scan(ScanCode::kInsert);
-    case SDLK_DELETE:
+    case WindowKeyName::kDelete:
       return Scan(ScanCode::kDelete);
     default:
       return std::nullopt;  // characters come as text input
@@ -127,16 +127,15 @@ bool SameCell(const Cell& a, const Cell& b) {
 
 }  // namespace
 
-std::optional<KeyPress> KeyForWindowKey(SDL_Keycode k, std::uint16_t mods) {
-  const bool ctrl = (mods & KMOD_CTRL) != 0;
-  const bool shift = (mods & KMOD_SHIFT) != 0;
-  if (k >= SDLK_F1 && k <= SDLK_F10) return KeyPress{0, FunctionKeyScan(1 + (k - SDLK_F1))};
-  if (k == SDLK_F11) return Scan(ScanCode::kF11);
-  if (k == SDLK_F12) return Scan(ScanCode::kF12);
-  if (const auto pad = KeypadScan(k); pad && (mods & KMOD_NUM) == 0) return Scan(*pad);
-  if (ctrl && k >= SDLK_a && k <= SDLK_z)
-    return KeyPress{static_cast<std::uint8_t>(1 + (k - SDLK_a)), 0};
-  return NamedKey(k, shift);
+std::optional<KeyPress> KeyForWindowKey(WindowKey k, WindowModifiers mods) {
+  if (k.name == WindowKeyName::kFunction && k.number >= 1 && k.number <= 12) {
+    return KeyPress{0, FunctionKeyScan(k.number)};
+  }
+  if (const auto pad = KeypadScan(k); pad && !mods.num_lock) return Scan(*pad);
+  if (mods.ctrl && k.name == WindowKeyName::kLetter && k.number >= 1 && k.number <= 26) {
+    return KeyPress{static_cast<std::uint8_t>(k.number), 0};
+  }
+  return NamedKey(k.name, mods.shift);
 }
 
 PictureArea FitPicture(int w, int h) {

@@ -3,9 +3,8 @@
 // window, where the 640 x 350 picture lies in the window and how a pointer
 // position there becomes the driver's coordinates, and the text screen drawn
 // into the frame, whole or only where it changed. No window is involved, so
-// each is tested with tables (host/window_presenter.cpp uses them).
-
-#include <SDL_keycode.h>
+// each is tested with tables (host/window_presenter.cpp uses them). Nothing
+// here names SDL: host/window_sdl_keys.h turns its key events into WindowKey.
 
 #include <cstdint>
 #include <optional>
@@ -20,9 +19,54 @@ namespace vantolis {
 inline constexpr int kWindowCellWidth_px = 8;
 inline constexpr int kWindowCellHeight_px = 14;
 
-// The keystroke of a key going down with the modifiers (SDL's KMOD_ bits), or
-// nothing for a key whose character comes as text input instead.
-[[nodiscard]] std::optional<KeyPress> KeyForWindowKey(SDL_Keycode key, std::uint16_t mods);
+// The keys of the window's keyboard that the mapping tells apart; any other
+// key is kOther.
+enum class WindowKeyName : std::uint8_t {
+  kOther,
+  kLetter,    // number: 1 for a .. 26 for z
+  kFunction,  // number: 1 for F1 .. 12 for F12
+  kEnter,
+  kBackspace,
+  kEscape,
+  kTab,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kInsert,
+  kDelete,
+  kKeypadDigit,  // number: the digit
+  kKeypadPeriod,
+  kKeypadEnter,
+};
+
+struct WindowKey {
+  WindowKeyName name = WindowKeyName::kOther;
+  int number = 0;
+
+  [[nodiscard]] static constexpr WindowKey Letter(char lower) {
+    return {WindowKeyName::kLetter, lower - 'a' + 1};
+  }
+  [[nodiscard]] static constexpr WindowKey Function(int n) { return {WindowKeyName::kFunction, n}; }
+  [[nodiscard]] static constexpr WindowKey KeypadDigit(int digit) {
+    return {WindowKeyName::kKeypadDigit, digit};
+  }
+};
+
+// The modifiers held (either Ctrl, either Shift) and whether Num Lock is on.
+struct WindowModifiers {
+  bool ctrl = false;
+  bool shift = false;
+  bool num_lock = false;
+};
+
+// The keystroke of a key going down with the modifiers, or nothing for a key
+// whose character comes as text input instead.
+[[nodiscard]] std::optional<KeyPress> KeyForWindowKey(WindowKey key, WindowModifiers mods);
 
 // Where the picture lies in the renderer's output of w x h pixels: a 4:3
 // area, centred, as on a PC monitor.

@@ -21,6 +21,7 @@
 #include "host/window_display_loss.h"
 #include "host/window_mapping.h"
 #include "host/window_module.h"
+#include "host/window_sdl_keys.h"
 
 namespace vantolis {
 namespace {
@@ -334,7 +335,8 @@ bool WindowPresenter::Handle(const SDL_Event& event) {
       return true;
     }
     case SDL_KEYDOWN: {
-      const auto key = KeyForWindowKey(event.key.keysym.sym, event.key.keysym.mod);
+      const auto key = KeyForWindowKey(WindowKeyOf(event.key.keysym.sym),
+                                       WindowModifiersOf(event.key.keysym.mod));
       if (!key) return false;  // characters come as text input
       Key(key->ch, key->scan);
       return true;

@@ -15,32 +15,57 @@
 namespace vantolis {
 namespace {
 
+constexpr WindowModifiers kNone{};
+constexpr WindowModifiers kCtrl{.ctrl = true};
+constexpr WindowModifiers kShift{.shift = true};
+constexpr WindowModifiers kNumLock{.num_lock = true};
+
+WindowKey Named(WindowKeyName name) {
+  return {name};
+}
+
 TEST(WindowKeys, EachKeyGivesItsPcCode) {
+  using enum WindowKeyName;
   struct Case {
-    SDL_Keycode key;
-    std::uint16_t mods;
+    WindowKey key;
+    WindowModifiers mods;
     std::uint8_t ch;
     std::uint8_t scan;
   };
   const Case cases[] = {
-      {SDLK_UP, 0, 0, 72},        {SDLK_DOWN, 0, 0, 80},
-      {SDLK_LEFT, 0, 0, 75},      {SDLK_RIGHT, 0, 0, 77},
-      {SDLK_PAGEUP, 0, 0, 73},    {SDLK_PAGEDOWN, 0, 0, 81},
-      {SDLK_HOME, 0, 0, 71},      {SDLK_END, 0, 0, 79},
-      {SDLK_INSERT, 0, 0, 82},    {SDLK_DELETE, 0, 0, 83},
-      {SDLK_F1, 0, 0, 59},        {SDLK_F2, 0, 0, 60},
-      {SDLK_F5, 0, 0, 63},        {SDLK_F10, 0, 0, 68},
-      {SDLK_F11, 0, 0, 133},      {SDLK_F12, 0, 0, 134},
-      {SDLK_RETURN, 0, 13, 0},    {SDLK_KP_ENTER, 0, 13, 0},
-      {SDLK_BACKSPACE, 0, 8, 0},  {SDLK_ESCAPE, 0, 27, 0},
-      {SDLK_TAB, 0, 9, 0},        {SDLK_TAB, KMOD_LSHIFT, 0, 15},
-      {SDLK_a, KMOD_LCTRL, 1, 0}, {SDLK_z, KMOD_RCTRL, 26, 0},
-      {SDLK_KP_8, 0, 0, 72},      {SDLK_KP_2, 0, 0, 80},
-      {SDLK_KP_7, 0, 0, 71},      {SDLK_KP_3, 0, 0, 81},
-      {SDLK_KP_PERIOD, 0, 0, 83},
+      {Named(kUp), kNone, 0, 72},
+      {Named(kDown), kNone, 0, 80},
+      {Named(kLeft), kNone, 0, 75},
+      {Named(kRight), kNone, 0, 77},
+      {Named(kPageUp), kNone, 0, 73},
+      {Named(kPageDown), kNone, 0, 81},
+      {Named(kHome), kNone, 0, 71},
+      {Named(kEnd), kNone, 0, 79},
+      {Named(kInsert), kNone, 0, 82},
+      {Named(kDelete), kNone, 0, 83},
+      {WindowKey::Function(1), kNone, 0, 59},
+      {WindowKey::Function(2), kNone, 0, 60},
+      {WindowKey::Function(5), kNone, 0, 63},
+      {WindowKey::Function(10), kNone, 0, 68},
+      {WindowKey::Function(11), kNone, 0, 133},
+      {WindowKey::Function(12), kNone, 0, 134},
+      {Named(kEnter), kNone, 13, 0},
+      {Named(kKeypadEnter), kNone, 13, 0},
+      {Named(kBackspace), kNone, 8, 0},
+      {Named(kEscape), kNone, 27, 0},
+      {Named(kTab), kNone, 9, 0},
+      {Named(kTab), kShift, 0, 15},
+      {WindowKey::Letter('a'), kCtrl, 1, 0},
+      {WindowKey::Letter('z'), kCtrl, 26, 0},
+      {WindowKey::KeypadDigit(8), kNone, 0, 72},
+      {WindowKey::KeypadDigit(2), kNone, 0, 80},
+      {WindowKey::KeypadDigit(7), kNone, 0, 71},
+      {WindowKey::KeypadDigit(3), kNone, 0, 81},
+      {Named(kKeypadPeriod), kNone, 0, 83},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << c.key << " mods " << c.mods);
+    SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(c.key.name) << "/" << c.key.number
+                                    << " ctrl " << c.mods.ctrl << " shift " << c.mods.shift);
     const auto key = KeyForWindowKey(c.key, c.mods);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->ch, c.ch);
@@ -49,9 +74,18 @@ TEST(WindowKeys, EachKeyGivesItsPcCode) {
 }
 
 TEST(WindowKeys, CharactersAndTheNumberPadWithNumLockComeAsTextInput) {
-  for (const SDL_Keycode k : {SDLK_a, SDLK_1, SDLK_SPACE, SDLK_KP_8, SDLK_KP_0}) {
-    SCOPED_TRACE(testing::Message() << "key " << k);
-    EXPECT_FALSE(KeyForWindowKey(k, k == SDLK_KP_8 || k == SDLK_KP_0 ? KMOD_NUM : 0));
+  const struct {
+    WindowKey key;
+    WindowModifiers mods;
+  } cases[] = {
+      {WindowKey::Letter('a'), kNone},       {WindowKey::Letter('a'), kShift},
+      {Named(WindowKeyName::kOther), kNone}, {WindowKey::KeypadDigit(8), kNumLock},
+      {WindowKey::KeypadDigit(0), kNumLock}, {WindowKey::KeypadDigit(5), kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "key " << static_cast<int>(c.key.name) << "/" << c.key.number);
+    EXPECT_FALSE(KeyForWindowKey(c.key, c.mods));
   }
 }
 
