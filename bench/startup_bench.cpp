@@ -5,18 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <climits>
 #include <filesystem>
 
 #include "common/line_reader.h"
-#include "host/host_config.h"
-#include "host/host_paths.h"
-#include "host/printer_targets.h"
 #include "host/scripted_presenter.h"
-#include "host/system_clock.h"
+#include "session_as_main.h"
 #include "staged_program.h"
-#include "tutor/session/closed_session.h"
-#include "tutor/session/tutor.h"
 
 namespace vantolis {
 namespace {
@@ -45,26 +39,12 @@ class UntilWelcomePicture : public ScriptedPresenter {
   bool reached_ = false;
 };
 
-std::string CurrentDirectory() {
-  char buffer[PATH_MAX];
-  return ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
-}
-
 // What the program's main does after the presenter is open, up to the first
 // picture; answers whether the welcome picture was shown.
 bool StartUpOnce(const std::string& program_dir, const std::string& saved_directory) {
   UntilWelcomePicture presenter;
-  SystemClock clock;
-  ClockSeededRandom random;
-  const HostConfig config = LoadHostConfig(program_dir);
-  const HostPrinters printers = MakeHostPrinters(config, program_dir);
-  const PathMap paths(config, HomeDirectoryOfUser(), program_dir);
-  TutorHost host{presenter, clock, random, paths, program_dir, printers.Ports()};
-  Tutor tutor(host);
-  tutor.settings.ProgramDir = program_dir;
-  tutor.run.SavedDirectory = saved_directory;
   try {
-    benchmark::DoNotOptimize(RunTutorSession(tutor));
+    benchmark::DoNotOptimize(bench::RunSessionAsMainDoes(presenter, program_dir, saved_directory));
   } catch (const ScriptExhausted&) {
     return false;  // it waited on a text screen first: a message, not the welcome
   }
@@ -73,7 +53,7 @@ bool StartUpOnce(const std::string& program_dir, const std::string& saved_direct
 
 void BM_StartUpToWelcomeScreen(benchmark::State& state) {
   const bench::StagedProgram program;
-  const std::string here = CurrentDirectory();
+  const std::string here = bench::CurrentDirectory();
   bool reached = true;
   for ([[maybe_unused]] auto _ : state) reached = StartUpOnce(program.dir(), here) && reached;
   (void)::chdir(here.c_str());
@@ -103,7 +83,7 @@ void BM_StartUpWithoutIniToItsMessage(benchmark::State& state) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("vantolis-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string here = CurrentDirectory();
+  const std::string here = bench::CurrentDirectory();
   for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(StartUpOnce(dir.string() + "/", here));
   }
