@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "common/item_numbers.h"
 #include "common/line_reader.h"
 #include "kaldore/usage_record.h"
 #include "tutor/records/completion_log_reader.h"
@@ -13,6 +14,9 @@
 
 namespace kaldore {
 namespace {
+
+// Derivative flags are kept by derivative number; n is item n + 60.
+constexpr int kDerivativeItemOffset = vantolis::kFirstDerivativeItem - 1;
 
 template <int First, int Last>
 std::vector<int> SetItems(const vantolis::FlagTable<First, Last>& flags, int item_offset = 0) {
@@ -33,8 +37,8 @@ Work WorkOf(int unknown, const vantolis::UserProgress& p) {
   w.obtained = SetItems(p.Obtained);
   w.precluded_tried = SetItems(p.PrecludedTried);
   w.too_specific = SetItems(p.TooSpecificTried);
-  w.early_derivatives = SetItems(p.DerivativeTooEarly, 60);
-  w.unsuitable_derivatives = SetItems(p.UnsuitableDerivative, 60);
+  w.early_derivatives = SetItems(p.DerivativeTooEarly, kDerivativeItemOffset);
+  w.unsuitable_derivatives = SetItems(p.UnsuitableDerivative, kDerivativeItemOffset);
   w.item_help = SetItems(p.ItemHelpUsed);
   w.result_help = SetItems(p.ResultHelpUsed);
   w.unknown_help = static_cast<int>(SetItems(p.UnknownHelpUsed).size());
@@ -155,7 +159,7 @@ double Median(std::vector<int> values) {
 }
 
 ClassReport BuildClassReport(const std::vector<std::string>& dirs,
-                             const std::array<std::string, 100>& item_titles,
+                             const std::array<std::string, vantolis::kLastItem + 1>& item_titles,
                              const StuckRule& rule) {
   ClassReport report;
   report.item_titles = item_titles;

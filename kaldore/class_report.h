@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/item_numbers.h"
 #include "kaldore/class_list.h"
 
 namespace kaldore {
@@ -72,12 +73,12 @@ struct ClassReport {
   std::vector<UnknownSummary> unknowns;  // ascending
   std::vector<StuckStudent> stuck;
   std::vector<Fault> faults;
-  std::array<std::string, 100> item_titles;
+  std::array<std::string, vantolis::kLastItem + 1> item_titles;
 };
 
 // Reads the student directories (nothing is written).
 ClassReport BuildClassReport(const std::vector<std::string>& dirs,
-                             const std::array<std::string, 100>& item_titles,
+                             const std::array<std::string, vantolis::kLastItem + 1>& item_titles,
                              const StuckRule& rule);
 
 double Median(std::vector<int> values);

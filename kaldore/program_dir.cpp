@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/item_numbers.h"
 #include "common/line_reader.h"
 #include "common/unknown_numbers.h"
 #include "tutor/records/catalogue.h"
@@ -38,13 +39,13 @@ std::array<std::vector<int>, 3> GroupPools(const ProgramDir& program) {
   return pools;
 }
 
-std::array<std::string, 100> ItemTitles(const std::string& dir) {
-  std::array<std::string, 100> titles;
+std::array<std::string, vantolis::kLastItem + 1> ItemTitles(const std::string& dir) {
+  std::array<std::string, vantolis::kLastItem + 1> titles;
   vantolis::Catalogue catalogue;
   if (const auto bytes = vantolis::ReadFileBytes(dir + "titles.txt")) {
     vantolis::ParseTitles(catalogue, *bytes);
   }
-  for (int i = 1; i <= 99; ++i) {
+  for (int i = vantolis::kFirstItem; i <= vantolis::kLastItem; ++i) {
     std::string title = catalogue.ItemTitle[i].str();
     while (!title.empty() && title.back() == ' ') title.pop_back();
     titles[static_cast<std::size_t>(i)] = title.empty() ? "item " + std::to_string(i) : title;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/item_numbers.h"
 #include "tutor/records/settings.h"
 
 namespace kaldore {
@@ -31,6 +32,6 @@ ProgramDirLoad LoadProgramDir(std::string dir);
 std::array<std::vector<int>, 3> GroupPools(const ProgramDir& program);
 
 // Item titles 1 to 99 from titles.txt; "item N" where the catalogue has none.
-std::array<std::string, 100> ItemTitles(const std::string& dir);
+std::array<std::string, vantolis::kLastItem + 1> ItemTitles(const std::string& dir);
 
 }  // namespace kaldore

@@ -100,15 +100,15 @@ void ReadItems(Catalogue& c, const std::string& path) {
 void ReadClasses(Catalogue& c, const std::string& path) {
   const auto document = ParseTomlFile(path);
   SourceTable t(document, path, "");
-  std::array<bool, 18> seen{};
+  std::array<bool, menu_tables::kClasses + 1> seen{};
   for (auto record : t.Tables("class")) {
-    const int n = Number(record, 1, 17);
+    const int n = Number(record, 1, menu_tables::kClasses);
     if (seen[n]) record.Fail("number", "class " + std::to_string(n) + " is given twice");
     seen[n] = true;
     c.classes[n] = ReadRecord(record);
     record.Finish();
   }
-  for (int n = 1; n <= 17; ++n) {
+  for (int n = 1; n <= menu_tables::kClasses; ++n) {
     if (!seen[n]) t.Fail("class", "class " + std::to_string(n) + " has no record");
   }
   t.Finish();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/item_numbers.h"
+#include "common/menu_tables.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/source_table.h"
 
@@ -317,7 +318,7 @@ void ReadStructure(SourceTable& t, CompoundSource& c) {
 }
 
 void ReadClassAndFeatures(SourceTable& t, CompoundSource& c, const KnowledgeBase& kb) {
-  c.class_number = ReadInRange(t, "class", 1, 17);
+  c.class_number = ReadInRange(t, "class", 1, menu_tables::kClasses);
   if (kb.classes.count(c.class_number) == 0) {
     t.Fail("class", "class " + std::to_string(c.class_number) +
                         " has no [[class]] in the "
