@@ -1,10 +1,8 @@
 #pragma once
 // The student's way through the assigned unknowns: the move to the next
 // unknown after a correct name, the offer of advanced unknowns when none is
-// left, and the erasing of a student's record to start again.
-
-#include <string>
-#include <string_view>
+// left, and the erasing of a student's record to start again: the dialogues,
+// and the choices of tutor/rules/unknown_flow.h applied to the record.
 
 namespace vantolis {
 
@@ -23,10 +21,5 @@ void OfferMoreUnknowns(Tutor& tutor);
 // an empty completion log; saves and ends the run. When some group has no
 // unknown left to draw, the student is told and nothing is changed.
 void EraseStudentRecord(Tutor& tutor);
-
-// UnknownList helpers: a number as two digits (leading zero below 10), and
-// whether a list holds a number as one of its pairs.
-[[nodiscard]] std::string TwoDigitUnknown(int number);
-[[nodiscard]] bool ListHoldsUnknown(std::string_view list, int number);
 
 }  // namespace vantolis
