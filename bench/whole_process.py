@@ -5,12 +5,15 @@ in the same run on the same machine, and their ratio.
 The tutor runs on a pseudo-terminal of 80 x 25 that answers the device
 attributes query as a terminal without pixel graphics does, over a fresh copy
 of the staged program directory (with its vantolis.ini), so every figure times
-the screens a student sees. Times are medians. CPU time comes from
+the screens a student sees. The new student of that copy has a group-3
+unknown first, whose data box offers all four spectra: the peak memory is
+taken once the tutor has drawn all of them, in the terminal and in the window.
+Times are medians. CPU time comes from
 /proc/PID/schedstat (nanoseconds on the processor, every thread), wake-ups
 from the context switches in /proc/PID/task/*/status, peak memory from VmHWM.
 
 Usage: bench/whole_process.py --build BUILD_DIR --source SOURCE_DIR
-         [--runs N] [--idle SECONDS] [--no-window]
+         [--runs N] [--idle SECONDS] [--no-window] [--screenshots DIR]
 """
 
 import argparse
@@ -33,6 +36,7 @@ class Pty:
     """A program on a pseudo-terminal; its output is read and thrown away."""
 
     def __init__(self, argv, cwd, env=None):
+        self.output = bytearray()  # what came since the caller last cleared it
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         environment = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
@@ -63,6 +67,7 @@ class Pty:
             if not data:
                 break
             last = time.perf_counter()
+            self.output += data
             window = self.tail + data
             if DEVICE_ATTRIBUTES_QUERY in window:
                 os.write(self.master, DEVICE_ATTRIBUTES_ANSWER)
@@ -140,10 +145,38 @@ def key_latency(program, key, runs):
     return statistics.median(times), statistics.median(cpu)
 
 
+# The data box of a group-3 unknown (common/menu_tables.h, kDataItemsGroup3)
+# and its four spectra by item, with a word of the title each one draws.
+DATA_BOX_GROUP_3 = [9, 15, 11, 5, 6, 8, 3, 7, 13, 2, 12, 14, 1, 10, 4]
+SPECTRA = {15: b"Carbon", 8: b"Infrared", 3: b"Mass", 2: b"Pmr"}
+GROUP_3_UNKNOWN = "60"  # ethyl benzoate: every group-3 unknown has all four spectra
+
+
 def program_copy(build):
+    """A fresh copy of the staged program directory whose new student has a
+    group-3 unknown first (as a supervisor may assign it in user.txt), so the
+    first box offers all four spectra."""
     scratch = tempfile.mkdtemp(prefix="vantolis-bench-")
-    shutil.copytree(os.path.join(build, "stage"), os.path.join(scratch, "program"))
-    return scratch, os.path.join(scratch, "program")
+    directory = os.path.join(scratch, "program")
+    shutil.copytree(os.path.join(build, "stage"), directory)
+    user = os.path.join(directory, "user.txt")
+    with open(user, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[2] = GROUP_3_UNKNOWN.encode() + lines[2]  # the first pair is the current unknown
+    with open(user, "wb") as f:
+        f.write(b"\r\n".join(lines))
+    return scratch, directory
+
+
+def spectrum_walk():
+    """(Downs from the box's previous entry, item) for each spectrum, in the
+    box's order from its first entry."""
+    walk, at = [], 0
+    for place, item in enumerate(DATA_BOX_GROUP_3):
+        if item in SPECTRA:
+            walk.append((place - at, item))
+            at = place
+    return walk
 
 
 def to_menu_line(program):
@@ -199,27 +232,41 @@ def terminal_figures(build, runs, idle_s):
         ms, cpu = key_latency(tutor, DOWN, runs)
         report("key to screen, Down in a box", ms, base_ms, "ms", "within 1.2x")
         report("  the program's own CPU for that key", cpu, base_cpu, "ms", "under 1 ms")
+
         def downs_then_enter(count, where, settle_s):
-            """Down `count` times, Enter, and the idle figures of what opens."""
+            """Down `count` times, Enter, and the idle figures of what opens;
+            answers what it drew."""
             for _ in range(count):
                 tutor.send(DOWN)
                 tutor.settle(0.05)
+            tutor.output.clear()
             tutor.send(ENTER)
             tutor.settle(settle_s)
+            drawn = bytes(tutor.output)
             if where:
                 idle_cpu, woken = idle(tutor.process.pid, idle_s)
                 report(f"idle {idle_s:g} s {where}, CPU", idle_cpu, base_idle_cpu, "ms",
                        "under 1 ms")
                 report(f"idle {idle_s:g} s {where}, wake-ups", woken, base_wakeups, "", "none")
+            return drawn
+
+        # Back to the first entry; its result in a message box, then the four
+        # spectra in the box's order, each dismissed before the next.
+        size = len(DATA_BOX_GROUP_3)
+        downs_then_enter((size - runs % size) % size, "in a message box", 0.15)
+        tutor.send(SPACE)
+        tutor.settle()
+        missing = []
+        for number, (downs, item) in enumerate(spectrum_walk()):
+            last = number == len(SPECTRA) - 1
+            drawn = downs_then_enter(downs, "on a spectrum" if number == 0 else "", 0.3)
+            if SPECTRA[item] not in drawn:
+                missing.append(SPECTRA[item].decode())
+            if not last:
                 tutor.send(SPACE)
                 tutor.settle()
-
-        # The first entry's result in a message box; the infrared spectrum
-        # (the fifth entry), then the proton spectrum (the eighth).
-        downs_then_enter(12 - runs % 12, "in a message box", 0.15)
-        downs_then_enter(4, "on a spectrum", 0.3)
-        downs_then_enter(3, "", 0.3)
-        report("peak memory, terminal (two spectra shown)", peak_kib(tutor.process.pid) / 1024,
+        shown = "all four spectra shown" if not missing else "NOT SEEN: " + ", ".join(missing)
+        report(f"peak memory, terminal ({shown})", peak_kib(tutor.process.pid) / 1024,
                base_peak / 1024, "MB", "under 8 MB")
         tutor.close()
     finally:
@@ -269,7 +316,7 @@ def free_display():
     raise RuntimeError("no free X display number")
 
 
-def window_figures(build, idle_s):
+def window_figures(build, idle_s, screenshots=None):
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
         rows.append(("window figures", "skipped: Xvfb or xdotool missing", "", "", ""))
         return
@@ -313,11 +360,15 @@ def window_figures(build, idle_s):
         report(f"idle {idle_s:g} s, window (menu line), CPU", idle_cpu, base_cpu, "ms",
                "under 1 ms")
         report(f"idle {idle_s:g} s, window (menu line), wake-ups", woken, base_woken, "", "none")
-        key(window, "Return", "Down", "Down", "Down", "Down", "Return")
-        time.sleep(0.5)
-        key(window, "space", "Down", "Down", "Down", "Return")
-        time.sleep(0.5)
-        report("peak memory, window (two spectra shown)", peak_kib(tutor.pid) / 1024,
+        key(window, "Return")  # the first item's box
+        for step, (downs, _) in enumerate(spectrum_walk()):
+            key(window, *(["space"] if step else []), *(["Down"] * downs), "Return")
+            time.sleep(0.5)
+            if screenshots:  # to see that each spectrum was drawn
+                subprocess.run(["import", "-window", "root",
+                                os.path.join(screenshots, f"spectrum-{step + 1}.png")],
+                               env=env, check=False)
+        report("peak memory, window (all four spectra shown)", peak_kib(tutor.pid) / 1024,
                base_peak / 1024, "MB", "under 32 MB")
         tutor.kill()
         tutor.wait()
@@ -335,12 +386,14 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--no-window", action="store_true")
+    parser.add_argument("--screenshots", metavar="DIR",
+                        help="the window's screen after each spectrum, as PNG files in DIR")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
     terminal_figures(build, args.runs, args.idle)
     if not args.no_window:
-        window_figures(build, args.idle)
+        window_figures(build, args.idle, args.screenshots)
     command_line_figures(build, args.runs)
     unkmake_figures(build, args.source, args.runs)
 
