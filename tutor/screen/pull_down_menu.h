@@ -2,8 +2,9 @@
 // The pull-down box engine: light-grey boxes under the menu line, entries in
 // one or two columns, a red highlight moved by the arrow keys or the mouse, a
 // hint for the highlighted entry on row 23. Boxes of data items request the
-// chosen item on the spot and stay open; boxes of classes and of menu
-// records end with the choice.
+// chosen item on the spot, through the actions the session wires to the
+// rules, and stay open; boxes of classes and of menu records end with the
+// choice.
 
 #include <cstdint>
 #include <functional>
