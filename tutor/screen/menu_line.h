@@ -10,9 +10,10 @@
 #include "tutor/records/run_state.h"
 #include "tutor/records/settings.h"
 #include "tutor/records/user_progress.h"
-#include "tutor/screen/screen.h"
 
 namespace vantolis {
+
+struct Screen;
 
 // What the help keys on the menu line bring up: F1 or the right button, and
 // F2 for the help kind of the highlighted item. The session wires them.

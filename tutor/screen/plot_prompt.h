@@ -7,9 +7,10 @@
 
 #include "tutor/records/run_state.h"
 #include "tutor/records/settings.h"
-#include "tutor/screen/screen.h"
 
 namespace vantolis {
+
+struct Screen;
 
 // What the prompt under a picture offers.
 struct PromptOptions {

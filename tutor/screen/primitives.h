@@ -11,9 +11,10 @@
 
 #include "tutor/records/run_state.h"
 #include "tutor/screen/input_pump.h"
-#include "tutor/screen/screen.h"
 
 namespace vantolis {
+
+struct Screen;
 
 // 400 Hz 40 ms, 200 Hz 50 ms, 400 Hz 40 ms, 100 Hz 50 ms, then silence.
 void ErrorBeep(Screen& screen);

@@ -7,9 +7,10 @@
 
 #include "tutor/graphics/screen_dump.h"
 #include "tutor/records/settings.h"
-#include "tutor/screen/screen.h"
 
 namespace vantolis {
+
+struct Screen;
 
 // Sets TextPrinter up empty on the port (1 LPT1, 2 LPT2); start-up does it with
 // port 1 before anything else.

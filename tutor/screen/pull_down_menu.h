@@ -15,9 +15,10 @@
 #include "tutor/records/run_state.h"
 #include "tutor/records/user_progress.h"
 #include "tutor/screen/menu_command.h"
-#include "tutor/screen/screen.h"
 
 namespace vantolis {
+
+struct Screen;
 
 // The longest entry list.
 inline constexpr std::size_t kMaxMenuEntries = menu_tables::kMaxEntries;
