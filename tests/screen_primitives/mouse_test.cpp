@@ -15,9 +15,7 @@ TEST(Mouse, NoDriverMeansNoMouseWithoutADriverCall) {
   Mouse mouse(pump);
   mouse.DetectMouseDriver();
   EXPECT_FALSE(mouse.MouseDriverInstalled());
-  int buttons = 7;
-  EXPECT_FALSE(mouse.ResetMouse(buttons));
-  EXPECT_EQ(buttons, 0);
+  EXPECT_EQ(mouse.ResetMouse(), 0);
   RunState run;
   run.MousePresent = true;
   mouse.DetectMouse(run);
@@ -30,9 +28,7 @@ TEST(Mouse, ADriverWithAMouseReportsTwoButtonsAndHidesThePointer) {
   InputPump pump(presenter);
   Mouse mouse(pump);
   mouse.DetectMouseDriver();
-  int buttons = 0;
-  EXPECT_TRUE(mouse.ResetMouse(buttons));
-  EXPECT_EQ(buttons, 2);
+  EXPECT_EQ(mouse.ResetMouse(), 2);
   EXPECT_FALSE(presenter.mouse_visible());
   RunState run;
   mouse.DetectMouse(run);
@@ -70,8 +66,7 @@ TEST(Mouse, HidesAndShowsAreCountedAsTheDriverDoes) {
   InputPump pump(presenter);
   Mouse mouse(pump);
   mouse.DetectMouseDriver();
-  int buttons = 0;
-  mouse.ResetMouse(buttons);
+  EXPECT_EQ(mouse.ResetMouse(), 2);
   mouse.ShowMousePointer();
   EXPECT_TRUE(presenter.mouse_visible());
   mouse.ShowMousePointer();  // a second show changes nothing
@@ -89,13 +84,12 @@ TEST(Mouse, PlacedPointerIsReadBackInCellUnits) {
   InputPump pump(presenter);
   Mouse mouse(pump);
   mouse.PlaceMousePointer(320, 110);
-  int x = 0, y = 0, buttons = 9;
-  mouse.ReadMouse(x, y, buttons);
-  EXPECT_EQ(x, 320);
-  EXPECT_EQ(y, 110);
-  EXPECT_EQ(buttons, 0);
-  EXPECT_EQ(Mouse::ColumnOf(x), 41);
-  EXPECT_EQ(Mouse::RowOf(y), 14);
+  const MouseReport report = mouse.ReadMouse();
+  EXPECT_EQ(report.x, 320);
+  EXPECT_EQ(report.y, 110);
+  EXPECT_EQ(report.buttons, 0);
+  EXPECT_EQ(Mouse::ColumnOf(report.x), 41);
+  EXPECT_EQ(Mouse::RowOf(report.y), 14);
   EXPECT_EQ(Mouse::ColumnOf(0), 1);
   EXPECT_EQ(Mouse::ColumnOf(7), 1);
   EXPECT_EQ(Mouse::ColumnOf(8), 2);

@@ -69,8 +69,8 @@ void DrawMenuLine(Screen& screen, const RunState& run, const Catalogue& catalogu
   console.WriteText(catalogue.MenuHint[run.MenuItem].view());
 }
 
-void ReadCommand(Screen& screen, std::uint8_t& command) {
-  command = menu_command::kNothing;
+std::uint8_t ReadCommand(Screen& screen) {
+  std::uint8_t command = menu_command::kNothing;
   const std::uint8_t key = screen.console.ReadKeyCode();
   if (key == 0) {
     switch (static_cast<ScanCode>(screen.console.ReadKeyCode())) {
@@ -107,6 +107,7 @@ void ReadCommand(Screen& screen, std::uint8_t& command) {
     command = menu_command::kEscape;
   }
   if (command == menu_command::kNothing) ErrorBeep(screen);
+  return command;
 }
 
 void MenuLineLoop(Screen& screen, RunState& run, const Catalogue& catalogue,
@@ -119,7 +120,7 @@ void MenuLineLoop(Screen& screen, RunState& run, const Catalogue& catalogue,
     const PolledInput input = screen.pump.Poll(screen.console, look);
     look = InputLook::kAfterWait;  // a pass that leaves the command unset found nothing to do
     if (input.key_waiting) {
-      ReadCommand(screen, run.MenuCommand);
+      run.MenuCommand = ReadCommand(screen);
       if (run.MousePresent) {
         screen.mouse.WaitMouseRelease();
         screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);

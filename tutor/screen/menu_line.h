@@ -29,7 +29,7 @@ void MenuLineLoop(Screen& screen, RunState& run, const Catalogue& catalogue,
 
 // One key as a command code (menu_command); a key of no meaning beeps and
 // gives kNothing.
-void ReadCommand(Screen& screen, std::uint8_t& command);
+[[nodiscard]] std::uint8_t ReadCommand(Screen& screen);
 
 // Row 3 with MenuItem highlighted, and its hint on row 23. Leaves the window
 // on row 23.

@@ -8,20 +8,16 @@ void Mouse::DetectMouseDriver() {
   driver_installed_ = presenter_.HasMouse();
 }
 
-bool Mouse::ResetMouse(int& buttons) {
-  buttons = 0;
-  if (!driver_installed_) return false;
+int Mouse::ResetMouse() {
+  if (!driver_installed_) return 0;
   // A reset hides the pointer, as the driver does.
   hide_count_ = 1;
   presenter_.ShowMouse(false);
-  if (!presenter_.HasMouse()) return false;
-  buttons = 2;
-  return true;
+  return presenter_.HasMouse() ? 2 : 0;
 }
 
 void Mouse::DetectMouse(RunState& run) {
-  int buttons = 0;
-  run.MousePresent = ResetMouse(buttons);
+  run.MousePresent = ResetMouse() > 0;
 }
 
 void Mouse::ShowMousePointer() {
@@ -36,13 +32,6 @@ void Mouse::HideMousePointer() {
 
 MouseReport Mouse::ReadMouse() {
   return pump_.PollPointer();
-}
-
-void Mouse::ReadMouse(int& x, int& y, int& buttons) {
-  const MouseReport report = ReadMouse();
-  x = report.x;
-  y = report.y;
-  buttons = report.buttons;
 }
 
 void Mouse::PlaceMousePointer(int x, int y) {

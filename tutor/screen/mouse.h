@@ -20,9 +20,9 @@ class Mouse {
   void DetectMouseDriver();
   [[nodiscard]] bool MouseDriverInstalled() const { return driver_installed_; }
 
-  // Resets the driver (pointer hidden) and reports whether a mouse answered,
-  // with its number of buttons (0 when none). No driver: false, untouched.
-  bool ResetMouse(int& buttons);
+  // Resets the driver (pointer hidden) and answers the number of buttons of
+  // the mouse that answered: 0 when none, or when no driver is installed.
+  [[nodiscard]] int ResetMouse();
   // MousePresent := ResetMouse; once, in start-up.
   void DetectMouse(RunState& run);
 
@@ -32,7 +32,6 @@ class Mouse {
   void ShowMousePointer();
   void HideMousePointer();
   // The pointer's position and buttons after one poll of the pump (at once).
-  void ReadMouse(int& x, int& y, int& buttons);
   MouseReport ReadMouse();
   // The same without the wait, for a poll that has just waited: a second wait
   // could let a click pass unseen.

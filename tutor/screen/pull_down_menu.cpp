@@ -267,7 +267,7 @@ BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogu
     command = menu_command::kNothing;
     const PolledInput input = screen.pump.Poll(screen.console, look);
     if (input.key_waiting) {
-      ReadCommand(screen, command);
+      command = ReadCommand(screen);
       if (run.MousePresent) {
         screen.mouse.WaitMouseRelease();
         screen.mouse.PlaceMousePointer(layout::kPointerHomeX, layout::kPointerHomeY);

@@ -1,8 +1,9 @@
 #pragma once
 // The screen's own devices, which every dialogue draws on or reads: the text
 // console, the one input pump, the mouse, the painter and the display that
-// shows its picture or the console, and the two printer channels. One Screen lives for the whole
-// run; the dialogues take it beside the few records they read or change, never the whole run.
+// shows its picture or the console, and the two printer channels. One Screen
+// lives for the whole run; the dialogues take it beside the few records they
+// read or change, never the whole run.
 
 #include "common/console.h"
 #include "common/console_presenter.h"
