@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/terminal_presenter.h"
 #include "pty_screen.h"
@@ -40,6 +42,7 @@ bool TimeKeys(benchmark::State& state, PtyScreen& pty, std::string_view key,
               const std::function<std::chrono::nanoseconds()>& cpu) {
   double bytes = 0;
   std::chrono::nanoseconds own{0};
+  std::vector<double> times_us;
   bool every_key_drew = true;
   for ([[maybe_unused]] auto _ : state) {
     const auto cpu_before = cpu();
@@ -49,8 +52,13 @@ bool TimeKeys(benchmark::State& state, PtyScreen& pty, std::string_view key,
     own += cpu() - cpu_before;
     if (out.bytes == 0) every_key_drew = false;
     bytes += static_cast<double>(out.bytes);
-    state.SetIterationTime(std::chrono::duration<double>(out.last - sent).count());
+    const double seconds = std::chrono::duration<double>(out.last - sent).count();
+    state.SetIterationTime(seconds);
+    times_us.push_back(seconds * 1e6);
   }
+  // The machine is shared: the median is steadier than the mean in Time.
+  std::nth_element(times_us.begin(), times_us.begin() + std::ssize(times_us) / 2, times_us.end());
+  if (!times_us.empty()) state.counters["median_us"] = times_us[times_us.size() / 2];
   state.counters["bytes"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
   state.counters["own_cpu_us"] = benchmark::Counter(static_cast<double>(own.count()) / 1e3,
                                                     benchmark::Counter::kAvgIterations);
