@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -98,33 +99,59 @@ std::uint8_t Commonest(Counts counts, int except, std::uint8_t fallback) {
   return *best == 0 ? fallback : static_cast<std::uint8_t>(best - counts.begin());
 }
 
-bool AnyBut(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, std::uint8_t background) {
+// The colours present in a span of pixels, one bit each (kTextPixel too).
+std::uint32_t ColoursIn(const std::vector<std::uint8_t>& pixels, Span xs, Span ys) {
+  std::uint32_t colours = 0;
   for (int y = ys.begin; y < ys.end; ++y) {
-    for (int x = xs.begin; x < xs.end; ++x) {
-      const std::uint8_t p = pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x];
-      if (p != background && p != kTextPixel) return true;
-    }
+    const std::uint8_t* line = pixels.data() + static_cast<std::size_t>(y) * kGraphicsWidth;
+    for (int x = xs.begin; x < xs.end; ++x) colours |= 1U << line[x];
   }
-  return false;
+  return colours;
+}
+
+// Counts the span's pixels, knowing the colours it holds: a span of one
+// colour (most of any picture) is counted at once.
+void CountColours(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, std::uint32_t colours,
+                  Counts& counts) {
+  if ((colours & (colours - 1)) == 0) {  // one colour
+    counts[static_cast<std::size_t>(std::countr_zero(colours))] +=
+        (xs.end - xs.begin) * (ys.end - ys.begin);
+    return;
+  }
+  Count(pixels, xs, ys, counts);
 }
 
 PictureCell BrailleCell(const std::vector<std::uint8_t>& pixels, int col, int row,
                         const CellPicture& layout) {
+  // The dots tile the cell wherever a dot has a pixel of its own (a picture
+  // of at most 320 x 87 cells): then one pass over the dots counts the cell
+  // too. Otherwise neighbouring dots share pixels and the cell is counted
+  // apart.
+  const bool dots_tile_cell =
+      layout.cols * 2 <= kGraphicsWidth && layout.rows * 4 <= kGraphicsHeight;
   Counts counts{};
-  const Span xs = Part(col, layout.cols, kGraphicsWidth);
-  const Span ys = Part(row, layout.rows, kGraphicsHeight);
-  Count(pixels, xs, ys, counts);
+  std::array<std::uint32_t, 8> dot_colours{};
+  for (int dy = 0; dy < 4; ++dy) {
+    const Span dot_ys = Part(row * 4 + dy, layout.rows * 4, kGraphicsHeight);
+    for (int dx = 0; dx < 2; ++dx) {
+      const Span dot_xs = Part(col * 2 + dx, layout.cols * 2, kGraphicsWidth);
+      const std::uint32_t colours = ColoursIn(pixels, dot_xs, dot_ys);
+      if (dots_tile_cell) CountColours(pixels, dot_xs, dot_ys, colours, counts);
+      dot_colours[static_cast<std::size_t>(dy * 2 + dx)] = colours;
+    }
+  }
+  if (!dots_tile_cell) {
+    Count(pixels, Part(col, layout.cols, kGraphicsWidth), Part(row, layout.rows, kGraphicsHeight),
+          counts);
+  }
   PictureCell cell;
   cell.bg = Commonest(counts, -1, 0);
   cell.fg = Commonest(counts, cell.bg, cell.bg);
+  // A dot shows where any of its pixels is neither the background nor text.
+  const std::uint32_t unseen = (1U << cell.bg) | (1U << kTextPixel);
   std::uint8_t dots = 0;
-  for (int dy = 0; dy < 4; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) {
-      const Span dot_xs = Part(col * 2 + dx, layout.cols * 2, kGraphicsWidth);
-      const Span dot_ys = Part(row * 4 + dy, layout.rows * 4, kGraphicsHeight);
-      if (AnyBut(pixels, dot_xs, dot_ys, cell.bg))
-        dots |= static_cast<std::uint8_t>(1 << (dy * 2 + dx));
-    }
+  for (std::size_t i = 0; i < dot_colours.size(); ++i) {
+    if ((dot_colours[i] & ~unseen) != 0) dots |= static_cast<std::uint8_t>(1U << i);
   }
   cell.glyph = dots == 0 ? U' ' : BraillePattern(dots);
   return cell;

@@ -71,7 +71,8 @@ TEST(FitCells, KeepsTheTextScreensShapeAndCentres) {
 
 TEST(BrailleCells, APixelRaisesTheDotOverIt) {
   // On 80 x 25 a cell is 8 x 14 pixels and a dot 4 x 3.5; on 160 x 50 a cell
-  // is 4 x 7 and a dot 2 x 1.75.
+  // is 4 x 7 and a dot 2 x 1.75. On 400 x 125 a dot is less than a pixel, so
+  // neighbouring dots share one: a pixel raises four.
   const struct {
     int terminal_cols, terminal_rows, x, y, col, row;
     char32_t glyph;
@@ -81,6 +82,7 @@ TEST(BrailleCells, APixelRaisesTheDotOverIt) {
       {80, 25, 7, 13, 0, 0, U'\u2880'},      {80, 25, 8, 14, 1, 1, U'\u2801'},
       {80, 25, 639, 349, 79, 24, U'\u2880'}, {80, 25, 319, 175, 39, 12, U'\u2820'},
       {160, 50, 4, 7, 1, 1, U'\u2801'},      {160, 50, 639, 349, 159, 49, U'\u2880'},
+      {400, 125, 0, 0, 0, 0, U'\u281B'},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") on " +
