@@ -104,6 +104,8 @@ class TerminalPresenter final : public ConsolePresenter {
   void DrawText(bool everything);
   void DrawPicture();
   void AskAboutPictures();
+  void SettlePictureKind();
+  void FinishAsking();
   void DrawCells();
   void DrawGraphicsProtocol();
   void RemoveGraphicsPictures();
@@ -145,12 +147,16 @@ class TerminalPresenter final : public ConsolePresenter {
   CellPicture cells_{};           // where the picture lies in cells (not the sixel one)
   std::optional<CursorShape> shape_shown_;
 
-  std::string answer_;  // bytes read while the attributes query is open
+  std::string answer_;   // bytes read while the attributes query is open
+  bool asking_ = false;  // the queries about pictures wait for their answers
+  bool ask_graphics_ = false;
   bool attributes_answered_ = false;
+  Clock::time_point answer_deadline_{};
   Clock::time_point pending_since_{};  // when the decoder began holding bytes back
 };
 
 TerminalPresenter::~TerminalPresenter() {
+  SettlePictureKind();  // an answer still to come is not left to the shell
   RemoveGraphicsPictures();
   WriteRaw(kMouseOff);
   WriteRaw(kDefaultCursor);
@@ -207,30 +213,42 @@ void TerminalPresenter::Start() {
 // Real pixels only where the terminal says it draws them: the graphics
 // protocol's query, then the device attributes, whose answer every terminal
 // gives and so ends the wait (a terminal that knows the protocol answers it
-// first). A forced choice asks nothing.
+// first). A forced choice asks nothing. The answers are read with the input
+// that follows, so the start goes on while they travel (over a network, too);
+// the first picture waits for them (SettlePictureKind).
 void TerminalPresenter::AskAboutPictures() {
   const char* term = std::getenv("TERM");
   facts_.term = term != nullptr ? term : "";
   facts_.inside_tmux = InsideTmux(std::getenv("TMUX"), facts_.term);
   if (pictures_choice_ == PictureChoice::kAuto) {
     // The Linux console would print an application string as text.
-    const bool ask_graphics = facts_.term.rfind("linux", 0) != 0;
-    if (ask_graphics) WriteGraphicsCommand(GraphicsQuery());
+    ask_graphics_ = facts_.term.rfind("linux", 0) != 0;
+    if (ask_graphics_) WriteGraphicsCommand(GraphicsQuery());
     WriteRaw(kAskAttributes);
     decoder_.ExpectApplicationStrings(true);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
+    answer_deadline_ = Clock::now() + std::chrono::milliseconds(kAnswerWait_ms);
     answer_.assign(1, ' ');  // collecting
-    while (!attributes_answered_) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) break;
-      ReadInput(static_cast<int>(left.count()));
-    }
-    decoder_.ExpectApplicationStrings(false);
-    facts_.offers_sixel = AnswerOffersSixel(answer_);
-    facts_.speaks_graphics = ask_graphics && AnswerSpeaksGraphics(answer_);
-    answer_.clear();
+    asking_ = true;
+    return;
   }
+  picture_kind_ = ChoosePictureKind(pictures_choice_, facts_);
+}
+
+void TerminalPresenter::SettlePictureKind() {
+  while (asking_) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(answer_deadline_ - Clock::now());
+    ReadInput(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+  }
+}
+
+// The answers are in, or the time for them is over.
+void TerminalPresenter::FinishAsking() {
+  asking_ = false;
+  decoder_.ExpectApplicationStrings(false);
+  facts_.offers_sixel = AnswerOffersSixel(answer_);
+  facts_.speaks_graphics = ask_graphics_ && AnswerSpeaksGraphics(answer_);
+  answer_.clear();
   picture_kind_ = ChoosePictureKind(pictures_choice_, facts_);
 }
 
@@ -383,6 +401,7 @@ void TerminalPresenter::ShowPendingPicture() {
 }
 
 void TerminalPresenter::DrawPicture() {
+  SettlePictureKind();
   picture_pending_ = false;
   too_small_shown_ = false;
   text_valid_ = false;
@@ -542,6 +561,14 @@ void TerminalPresenter::Take(const TerminalEvent& event) {
 bool TerminalPresenter::ReadInput(int wait_ms) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
   int wait = wait_ms;
+  if (asking_) {
+    // No longer than the answers are waited for.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(answer_deadline_ - Clock::now());
+    const int until_deadline =
+        static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+    wait = wait < 0 ? until_deadline : std::min(wait, until_deadline);
+  }
   if (decoder_.HasPending()) {
     // An unfinished sequence waits only until the escape wait is over.
     const auto held =
@@ -572,6 +599,7 @@ bool TerminalPresenter::ReadInput(int wait_ms) {
     decoder_.FlushPending(events);
   }
   for (const TerminalEvent& e : events) Take(e);
+  if (asking_ && (attributes_answered_ || Clock::now() >= answer_deadline_)) FinishAsking();
   return !events.empty();
 }
 
@@ -645,8 +673,10 @@ std::unique_ptr<ConsolePresenter> OpenTerminalPresenter(std::string& error,
   }
   // The output follows the terminal's character set as the locale gives it:
   // UTF-8, or else ASCII and the terminal's line-drawing set (PutCell). The
-  // locale also decides how pictures are drawn: Braille only in UTF-8.
-  std::setlocale(LC_ALL, "");
+  // locale also decides how pictures are drawn: Braille only in UTF-8. Only
+  // its character type is taken: the program's messages, numbers and times
+  // are its own (and the other categories' files are not read at start).
+  std::setlocale(LC_CTYPE, "");
   const bool utf8_locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   InstallSessionSignals();  // before curses, so that curses leaves the signals alone
   SCREEN* screen = newterm(nullptr, stdout, stdin);
