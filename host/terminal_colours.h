@@ -29,8 +29,8 @@ class TerminalColours {
     bool reverse = false;
   };
 
-  // The pairs to set up with init_pair (pair 0 is the terminal's own and is
-  // never among them).
+  // The pairs to set up with init_pair, in their order: pair n is Pairs()[n -
+  // 1] (pair 0 is the terminal's own and is never among them).
   [[nodiscard]] const std::vector<PairSetup>& Pairs() const { return pairs_; }
   // Whether pair 0 must be made black on black (the 64-pair scheme uses it).
   [[nodiscard]] bool PairZeroIsBlack() const { return scheme_ == Scheme::kEight64; }

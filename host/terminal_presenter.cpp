@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "common/pointer_units.h"
 #include "common/word_wrap.h"
@@ -101,6 +103,7 @@ class TerminalPresenter final : public ConsolePresenter {
   [[nodiscard]] bool LargeEnough() const { return COLS >= kScreenColumns && LINES >= kScreenRows; }
   void SetCursorShape(CursorShape shape);
   void PutCell(int y, int x, char32_t ch, attr_t attrs, short pair);
+  void UsePair(short pair);
   void DrawText(bool everything);
   void DrawPicture();
   void AskAboutPictures();
@@ -126,6 +129,9 @@ class TerminalPresenter final : public ConsolePresenter {
   SCREEN* screen_;
   termios original_;
   TerminalColours colours_{0, 0};  // set up once curses knows the colours
+  // Which colour pairs curses has been given: each at its first use, as a
+  // screen uses a few of the 256 and curses searches its table for each.
+  std::array<bool, 256> pair_ready_{};
   TerminalInputDecoder decoder_;
   std::deque<KeyPress> keys_;
   mutable PointerQueue pointer_;  // Mouse() marks what it read
@@ -171,7 +177,6 @@ void TerminalPresenter::Start() {
   if (has_colors()) {
     start_color();
     colours_ = TerminalColours(COLORS, COLOR_PAIRS);
-    for (const auto& p : colours_.Pairs()) init_pair(p.pair, p.fg, p.bg);
     if (colours_.PairZeroIsBlack()) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
   }
   cbreak();
@@ -341,7 +346,18 @@ chtype LineDrawing(LineGlyph line, char ascii) {
 // One character cell. A terminal whose locale is UTF-8 gets the character;
 // any other gets ASCII and its own line-drawing set, so that no byte
 // 0x80-0x9F (C1 controls to a Latin-1 terminal) is ever sent.
+void TerminalPresenter::UsePair(short pair) {
+  const auto& pairs = colours_.Pairs();  // pair n is pairs[n - 1]
+  const auto index = static_cast<std::size_t>(pair - 1);
+  if (pair <= 0 || index >= pairs.size() || index >= pair_ready_.size() || pair_ready_[index]) {
+    return;
+  }
+  init_pair(pair, pairs[index].fg, pairs[index].bg);
+  pair_ready_[index] = true;
+}
+
 void TerminalPresenter::PutCell(int y, int x, char32_t ch, attr_t attrs, short pair) {
+  UsePair(pair);
   if (facts_.utf8_locale) {
     const wchar_t text[2] = {static_cast<wchar_t>(ch), L'\0'};
     cchar_t shown;

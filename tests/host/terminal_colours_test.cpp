@@ -32,7 +32,10 @@ TEST(TerminalColours, EveryCombinationUsesAPairThatShowsIt) {
     SCOPED_TRACE(std::to_string(t.colours) + " colours, " + std::to_string(t.pairs) + " pairs");
     const TerminalColours colours(t.colours, t.pairs);
     std::set<short> numbers;
-    for (const auto& p : colours.Pairs()) {
+    for (std::size_t i = 0; i < colours.Pairs().size(); ++i) {
+      const TerminalColours::PairSetup& p = colours.Pairs()[i];
+      EXPECT_EQ(p.pair, static_cast<short>(i + 1)) << "the presenter finds pair n at n - 1";
+      EXPECT_LE(p.pair, 256) << "the presenter keeps 256 pairs";
       EXPECT_GT(p.pair, 0);
       EXPECT_LT(p.pair, t.pairs);
       EXPECT_LT(p.fg, t.colours);
