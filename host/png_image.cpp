@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/text_writer.h"
+#include "host/loaded_library.h"
 
 namespace vantolis {
 namespace {
@@ -18,9 +19,46 @@ void SetError(std::string* error, std::string text) {
 // inch is well inside it, and it bounds the memory a bad file can ask for.
 constexpr std::uint32_t kMaxSide = 16384;
 
+// libpng, opened at the first picture read or written as PNG (see
+// host/loaded_library.h): a run that shows its pictures as cells never maps it.
+struct Libpng {
+  decltype(&::png_image_write_to_memory) write_to_memory = nullptr;
+  decltype(&::png_image_begin_read_from_file) begin_read_from_file = nullptr;
+  decltype(&::png_image_begin_read_from_memory) begin_read_from_memory = nullptr;
+  decltype(&::png_image_finish_read) finish_read = nullptr;
+  decltype(&::png_image_free) free = nullptr;
+  std::string problem;  // why it cannot be used; empty when it can
+};
+
+// Once a run (cold: kept small).
+[[gnu::cold]] Libpng OpenLibpng() {
+  static LoadedLibrary library(VANTOLIS_PNG_SONAME);
+  Libpng functions;
+  library.Bind(functions.write_to_memory, "png_image_write_to_memory");
+  library.Bind(functions.begin_read_from_file, "png_image_begin_read_from_file");
+  library.Bind(functions.begin_read_from_memory, "png_image_begin_read_from_memory");
+  library.Bind(functions.finish_read, "png_image_finish_read");
+  library.Bind(functions.free, "png_image_free");
+  functions.problem = library.problem();
+  return functions;
+}
+
+const Libpng& Png() {
+  static const Libpng png = OpenLibpng();
+  return png;
+}
+
+// False, with the loader's reason (naming libpng) in `error`, when libpng
+// cannot be used.
+bool PngUsable(std::string* error) {
+  if (Png().problem.empty()) return true;
+  SetError(error, Png().problem);
+  return false;
+}
+
 struct PngImageGuard {
   png_image* image;
-  ~PngImageGuard() { png_image_free(image); }
+  ~PngImageGuard() { Png().free(image); }
 };
 
 }  // namespace
@@ -37,6 +75,8 @@ std::string EncodePng(const IndexedPicture& picture, std::string* error) {
     SetError(error, "the picture has no pixels or its sizes disagree");
     return {};
   }
+  if (!PngUsable(error)) return {};
+  const Libpng& png = Png();
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -55,12 +95,12 @@ std::string EncodePng(const IndexedPicture& picture, std::string* error) {
     indices[i] = static_cast<std::uint8_t>(picture.pixels[i] & 0x0F);
   }
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), 0, colormap)) {
+  if (!png.write_to_memory(&image, nullptr, &size, 0, indices.data(), 0, colormap)) {
     SetError(error, image.message);
     return {};
   }
   std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, indices.data(), 0, colormap)) {
+  if (!png.write_to_memory(&image, bytes.data(), &size, 0, indices.data(), 0, colormap)) {
     SetError(error, image.message);
     return {};
   }
@@ -91,7 +131,7 @@ std::optional<IndexedPicture> FinishRead(png_image& image, const std::string& wh
   }
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+  if (!Png().finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
     SetError(error, what + ": " + image.message);
     return std::nullopt;
   }
@@ -116,11 +156,13 @@ std::optional<IndexedPicture> FinishRead(png_image& image, const std::string& wh
 }  // namespace
 
 std::optional<IndexedPicture> ReadPng(const std::string& host_path, std::string* error) {
+  if (!PngUsable(error)) return std::nullopt;
+  const Libpng& png = Png();
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   const PngImageGuard guard{&image};
-  if (!png_image_begin_read_from_file(&image, host_path.c_str())) {
+  if (!png.begin_read_from_file(&image, host_path.c_str())) {
     SetError(error, host_path + ": " + image.message);
     return std::nullopt;
   }
@@ -128,11 +170,13 @@ std::optional<IndexedPicture> ReadPng(const std::string& host_path, std::string*
 }
 
 std::optional<IndexedPicture> DecodePng(std::string_view bytes, std::string* error) {
+  if (!PngUsable(error)) return std::nullopt;
+  const Libpng& png = Png();
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   const PngImageGuard guard{&image};
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+  if (!png.begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     SetError(error, std::string("PNG data: ") + image.message);
     return std::nullopt;
   }

@@ -15,7 +15,7 @@ namespace vantolis {
 [[nodiscard]] bool AnswerOffersSixel(std::string_view answer);
 
 // The sixel bytes (DCS ... ST) that draw `picture` in the 16 EGA colours with
-// square pixels (640 x 480). Empty when libsixel fails.
+// square pixels (640 x 480). Empty when libsixel fails or cannot be loaded.
 [[nodiscard]] std::string EncodeSixel(const IndexedImage& picture);
 
 }  // namespace vantolis

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The programs load the window's libraries only when a window opens: neither
 # vantolis nor setup names SDL2 (or the display and sound libraries it
-# brings) among its own libraries; the window module does. Without the
+# brings) among its own libraries; the window module does. Nor do they name
+# libpng or libsixel, which are opened at the first picture that needs them. Without the
 # module beside it, a window asked for is refused with a clear message, and
 # --version still answers.
 # Usage: lean_start_test.sh STAGE_DIR
@@ -14,6 +15,9 @@ for program in vantolis setup; do
   needed=$(readelf -d "$stage/$program" | grep NEEDED || true)
   if grep -Eiq 'SDL|X11|wayland|pulse|asound|GL' <<<"$needed"; then
     fail "$program loads display or sound libraries at start: $needed"
+  fi
+  if grep -Eiq 'png|sixel|libz' <<<"$needed"; then
+    fail "$program loads picture libraries at start: $needed"
   fi
 done
 readelf -d "$stage/vantolis-window.so" | grep -q 'libSDL2' || fail "the window module does not name SDL2"
