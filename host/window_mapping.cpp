@@ -87,14 +87,20 @@ std::optional<KeyPress> NamedKey(WindowKeyName k, bool shift) {
   }
 }
 
+// The place of pixel (x, y) in the frame, worked out in std::size_t.
+std::size_t FrameIndex(int x, int y) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(kGraphicsWidth) +
+         static_cast<std::size_t>(x);
+}
+
 void DrawCell(const TextScreen& screen, int col, int row, std::span<std::uint32_t> frame) {
   const Cell cell = screen.At(col, row);
   const std::uint32_t fg = Argb(Foreground(cell.attr));
   const std::uint32_t bg = Argb(Background(cell.attr));
   const auto& glyph = kCp437Font8x14[cell.ch];
   for (int y = 0; y < kWindowCellHeight_px; ++y) {
-    const auto start = static_cast<std::size_t>(
-        ((row - 1) * kWindowCellHeight_px + y) * kGraphicsWidth + (col - 1) * kWindowCellWidth_px);
+    const std::size_t start =
+        FrameIndex((col - 1) * kWindowCellWidth_px, (row - 1) * kWindowCellHeight_px + y);
     const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
     for (int x = 0; x < kWindowCellWidth_px; ++x) {
       frame[start + static_cast<std::size_t>(x)] = (bits & (0x80 >> x)) != 0 ? fg : bg;
@@ -114,9 +120,8 @@ void DrawCursor(const TextScreen& screen, std::span<std::uint32_t> frame) {
       Argb(Foreground(screen.At(screen.cursor_col, screen.cursor_row).attr));
   const int first = screen.cursor_shape == CursorShape::kBlock ? 0 : kWindowCellHeight_px - 2;
   for (int y = first; y < kWindowCellHeight_px; ++y) {
-    const auto start = static_cast<std::size_t>(
-        ((screen.cursor_row - 1) * kWindowCellHeight_px + y) * kGraphicsWidth +
-        (screen.cursor_col - 1) * kWindowCellWidth_px);
+    const std::size_t start = FrameIndex((screen.cursor_col - 1) * kWindowCellWidth_px,
+                                         (screen.cursor_row - 1) * kWindowCellHeight_px + y);
     std::fill_n(frame.begin() + static_cast<std::ptrdiff_t>(start), kWindowCellWidth_px, colour);
   }
 }

@@ -156,7 +156,7 @@ std::vector<std::uint32_t> Frame() {
   return std::vector<std::uint32_t>(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight, 0);
 }
 std::uint32_t PixelAt(const std::vector<std::uint32_t>& frame, int x, int y) {
-  return frame[static_cast<std::size_t>(y * kGraphicsWidth + x)];
+  return frame[static_cast<std::size_t>(y) * kGraphicsWidth + static_cast<std::size_t>(x)];
 }
 std::uint32_t Colour(int index) {
   return 0xFF000000U | kEgaPalette[static_cast<std::size_t>(index)];
