@@ -10,16 +10,15 @@
 namespace vantolis {
 namespace {
 
-// The naming window: columns 8 to 72, rows 17 to 21, yellow on blue.
-void SetNamingWindow(Console& console) {
-  console.SetWindow(8, 17, 72, 21);
-  console.SetTextColour(14);
-  console.SetBackColour(9);
-}
-
 constexpr int kCelebratePause_ms = 20;
 
 }  // namespace
+
+void SetNamingWindow(Console& console) {
+  console.SetWindow(kNamingLeft, layout::kMessageTop, kNamingRight, layout::kMessageBottom);
+  console.SetTextColour(14);
+  console.SetBackColour(9);
+}
 
 std::string AskForTheName(Screen& screen, const RunState& run) {
   Console& console = screen.console;
@@ -79,7 +78,7 @@ void Celebrate(Screen& screen, int x1, int y1, int x2, int y2) {
     console.SetBackColour(0);
     console.ClearWindow();
   }
-  console.SetWindow(1, 5, 80, 17);
+  console.SetWindow(1, layout::kBoxTop, kScreenColumns, layout::kMessageTop);
   console.ClearWindow();
 }
 

@@ -9,7 +9,14 @@
 
 namespace vantolis {
 
+class Console;
 struct Screen;
+
+// The naming window: columns 8 to 72 of the message rows (17 to 21), yellow
+// on blue, where the name is asked and the next unknown announced.
+inline constexpr int kNamingLeft = 8;
+inline constexpr int kNamingRight = 72;
+void SetNamingWindow(Console& console);
 
 // Reads the name in the naming window (columns 8 to 72, rows 17 to 21,
 // yellow on blue); the entry folded to capitals.

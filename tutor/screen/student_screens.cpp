@@ -6,6 +6,7 @@
 #include "common/number_rule.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/screen.h"
+#include "tutor/screen/screen_layout.h"
 
 namespace vantolis {
 
@@ -68,15 +69,15 @@ void ShowUnknownStatus(Screen& screen, const RunState& run, const Settings& sett
   s.resize(std::min<std::size_t>(s.size(), kScreenColumns - 1));
   const int length = static_cast<int>(s.size());
   const int x = std::max(1, (kScreenColumns - length) / 2);
-  console.SetWindow(x, 1, x + length, 3);
+  console.SetWindow(x, layout::kStatusRow, x + length, layout::kStatusRow + 2);
   console.SetBackColour(11);
   console.SetTextColour(0);
   console.WriteText(s);
 
   if (mouse) {
-    console.SetWindow(5, 25, 79, 25);
+    console.SetWindow(5, layout::kKeyReminderRow, 79, layout::kKeyReminderRow);
   } else {
-    console.SetWindow(13, 25, 70, 25);
+    console.SetWindow(13, layout::kKeyReminderRow, 70, layout::kKeyReminderRow);
   }
   console.SetBackColour(11);
   const auto write = [&console](int colour, std::string_view text) {

@@ -57,7 +57,7 @@ void ShowUserCommands(Tutor& tutor) {
   for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
   const std::vector<std::uint8_t> entries = UserCommandEntries(tutor.settings);
   Remember(run, PullDownMenu(tutor.screen, run, tutor.catalogue, tutor.progress,
-                             MenuKind::kCatalogueRecords, left, 5, entries));
+                             MenuKind::kCatalogueRecords, left, layout::kBoxTop, entries));
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
       case 7:

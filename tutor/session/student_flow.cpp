@@ -4,6 +4,7 @@
 
 #include "tutor/rules/unknown_flow.h"
 #include "tutor/screen/menu_line.h"
+#include "tutor/screen/naming_dialogue.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/screen_layout.h"
 #include "tutor/screen/student_screens.h"
@@ -30,9 +31,7 @@ char ReadYesOrNo(Screen& screen) {
 // "More challenge awaits you" in the naming window, until a key or button.
 void AnnounceNextUnknown(Tutor& tutor) {
   Console& console = tutor.screen.console;
-  console.SetWindow(8, 17, 72, 21);
-  console.SetTextColour(14);
-  console.SetBackColour(9);
+  SetNamingWindow(console);
   console.ClearWindow();
   if (tutor.run.MousePresent) tutor.screen.mouse.HideMousePointer();
   const int length = static_cast<int>(tutor.progress.StudentName.size());
