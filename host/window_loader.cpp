@@ -8,6 +8,15 @@
 #include "host/window_presenter.h"
 
 namespace vantolis {
+namespace {
+
+// Only where the module is missing or damaged: kept small.
+[[gnu::cold]] void SayWhy(std::string& error, const char* before, const std::string& what,
+                          const char* after) {
+  error.assign(before).append(what).append(after);
+}
+
+}  // namespace
 
 std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error, std::string_view title,
                                                       const std::string& module_path) {
@@ -16,13 +25,12 @@ std::unique_ptr<ConsolePresenter> OpenWindowPresenter(std::string& error, std::s
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* reason = ::dlerror();
-    error = "the window module cannot be loaded (" +
-            std::string(reason != nullptr ? reason : path) + ")";
+    SayWhy(error, "the window module cannot be loaded (", reason != nullptr ? reason : path, ")");
     return nullptr;
   }
   auto* open = reinterpret_cast<OpenWindowFunction>(::dlsym(module, kWindowModuleEntry));
   if (open == nullptr) {
-    error = "the window module " + path + " has no entry point";
+    SayWhy(error, "the window module ", path, " has no entry point");
     return nullptr;
   }
   static constexpr WindowModuleHost kHost{&InstallSessionSignals, &CloseSignalled, &SignalWakeFd,
