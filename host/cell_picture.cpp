@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "host/cp437.h"
@@ -31,21 +32,6 @@ Area AreaOf(const TextRun& run) {
   }
   return {std::max(0, left), std::min(kGraphicsWidth, right), std::max(0, top),
           std::min(kGraphicsHeight, bottom)};
-}
-
-// The picture's pixels with the texts' own pixels marked kTextPixel.
-std::vector<std::uint8_t> PixelsWithoutText(const IndexedImage& picture, const TextRuns& runs) {
-  std::vector<std::uint8_t> pixels(picture.pixels.begin(), picture.pixels.end());
-  for (const TextRun& run : runs) {
-    const auto [x0, x1, y0, y1] = AreaOf(run);
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        std::uint8_t& p = pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x];
-        if (p == run.colour) p = kTextPixel;
-      }
-    }
-  }
-  return pixels;
 }
 
 // Whether any pixel of the run's colour is left in its box: a text drawn
@@ -81,29 +67,149 @@ Span Part(int index, int parts, int length) {
   return {begin, std::max(begin + 1, (index + 1) * length / parts)};
 }
 
+// The pixels of `parts` equal parts across `length` pixels, in order.
+std::vector<Span> Parts(int parts, int length) {
+  std::vector<Span> spans(static_cast<std::size_t>(std::max(0, parts)));
+  for (int i = 0; i < parts; ++i) spans[static_cast<std::size_t>(i)] = Part(i, parts, length);
+  return spans;
+}
+
+// Where each cell's pixels lie, and each dot's (two across and four down a
+// cell) and each half block's (two down): worked out once for the picture.
+struct Grid {
+  std::vector<Span> cols, rows, dot_cols, dot_rows, half_rows;
+  // The dots tile their cell wherever a dot has a pixel of its own (a
+  // picture of at most 320 x 87 cells); otherwise neighbouring dots share
+  // pixels.
+  bool dots_tile_cells = false;
+};
+
+Grid GridOf(const CellPicture& layout) {
+  Grid grid;
+  grid.cols = Parts(layout.cols, kGraphicsWidth);
+  grid.rows = Parts(layout.rows, kGraphicsHeight);
+  grid.dot_cols = Parts(layout.cols * 2, kGraphicsWidth);
+  grid.dot_rows = Parts(layout.rows * 4, kGraphicsHeight);
+  grid.half_rows = Parts(layout.rows * 2, kGraphicsHeight);
+  grid.dots_tile_cells = layout.cols * 2 <= kGraphicsWidth && layout.rows * 4 <= kGraphicsHeight;
+  return grid;
+}
+
+// Pixels as a cell reads them, by picture coordinates: the picture itself,
+// or a copy of one cell's pixels in which the texts' own pixels are marked
+// kTextPixel (see CellPixels).
+struct PixelView {
+  const std::uint8_t* data;
+  int stride;
+  int x0, y0;  // the picture coordinates of data[0]
+  // Line y, indexed by picture x.
+  [[nodiscard]] const std::uint8_t* Line(int y) const {
+    return data + static_cast<std::ptrdiff_t>(y - y0) * stride - x0;
+  }
+};
+
+// A cell's pixels: [x0, x1) x [y0, y1), every span it reads.
+struct Rect {
+  int x0, x1, y0, y1;
+};
+
+bool Meet(const Rect& rect, const Area& area) {
+  return rect.x0 < area.x1 && area.x0 < rect.x1 && rect.y0 < area.y1 && area.y0 < rect.y1;
+}
+
+// The pixels each cell reads. A text's own pixels (its colour inside its
+// area) are left out of the cells' colours and dots: a cell that meets a
+// text's area reads a copy of its pixels with those marked kTextPixel (most
+// cells meet none and read the picture itself).
+class CellPixels {
+ public:
+  CellPixels(const IndexedImage& picture, const TextRuns& showing) : picture_(picture) {
+    for (const TextRun& run : showing) texts_.push_back({AreaOf(run), run.colour});
+  }
+
+  PixelView For(const Rect& rect) {
+    const int width = rect.x1 - rect.x0;
+    bool copied = false;
+    for (const Text& text : texts_) {
+      const Area& area = text.area;
+      if (!Meet(rect, area)) continue;
+      if (!copied) {
+        copy_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rect.y1 - rect.y0));
+        for (int y = rect.y0; y < rect.y1; ++y) {
+          std::memcpy(&copy_[static_cast<std::size_t>((y - rect.y0) * width)],
+                      &picture_.pixels[static_cast<std::size_t>(y * kGraphicsWidth + rect.x0)],
+                      static_cast<std::size_t>(width));
+        }
+        copied = true;
+      }
+      for (int y = std::max(rect.y0, area.y0); y < std::min(rect.y1, area.y1); ++y) {
+        for (int x = std::max(rect.x0, area.x0); x < std::min(rect.x1, area.x1); ++x) {
+          std::uint8_t& p = copy_[static_cast<std::size_t>((y - rect.y0) * width + x - rect.x0)];
+          if (p == text.colour) p = kTextPixel;
+        }
+      }
+    }
+    if (!copied) return {picture_.pixels.data(), kGraphicsWidth, 0, 0};
+    return {copy_.data(), width, rect.x0, rect.y0};
+  }
+
+ private:
+  struct Text {
+    Area area;
+    std::uint8_t colour;
+  };
+  const IndexedImage& picture_;
+  std::vector<Text> texts_;
+  std::vector<std::uint8_t> copy_;
+};
+
 using Counts = std::array<int, 17>;
 
-void Count(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, Counts& counts) {
+// Count and Commonest stay out of line: one copy for every kind of cell
+// keeps the programs small (they go on a master of at most 2,000,000 bytes).
+[[gnu::noinline]] void Count(const PixelView& pixels, Span xs, Span ys, Counts& counts) {
   for (int y = ys.begin; y < ys.end; ++y) {
-    for (int x = xs.begin; x < xs.end; ++x) {
-      ++counts[pixels[static_cast<std::size_t>(y) * kGraphicsWidth + x]];
-    }
+    const std::uint8_t* line = pixels.Line(y);
+    for (int x = xs.begin; x < xs.end; ++x) ++counts[line[x]];
   }
 }
 
-// The commonest colour (0..15) other than `except`; `fallback` when none.
-std::uint8_t Commonest(Counts counts, int except, std::uint8_t fallback) {
-  counts[kTextPixel] = 0;
-  if (except >= 0) counts[static_cast<std::size_t>(except)] = 0;
-  const auto best = std::max_element(counts.begin(), counts.end());
-  return *best == 0 ? fallback : static_cast<std::uint8_t>(best - counts.begin());
+// The commonest colour (0..15) of `present` other than `except`; `fallback`
+// when none was counted. Ties go to the lower colour.
+[[gnu::noinline]] std::uint8_t Commonest(const Counts& counts, std::uint32_t present, int except,
+                                         std::uint8_t fallback) {
+  present &= ~(1U << kTextPixel);
+  if (except >= 0) present &= ~(1U << except);
+  int best = -1, most = 0;
+  for (; present != 0; present &= present - 1) {
+    const int colour = std::countr_zero(present);
+    if (counts[static_cast<std::size_t>(colour)] > most) {
+      best = colour;
+      most = counts[static_cast<std::size_t>(colour)];
+    }
+  }
+  return best < 0 ? fallback : static_cast<std::uint8_t>(best);
 }
 
-// The colours present in a span of pixels, one bit each (kTextPixel too).
-std::uint32_t ColoursIn(const std::vector<std::uint8_t>& pixels, Span xs, Span ys) {
+// The colours present in a span of pixels, one bit each (kTextPixel too). A
+// line of up to 8 pixels of one colour (most of any picture) is read at once.
+std::uint32_t ColoursIn(const PixelView& pixels, Span xs, Span ys) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  const int width = xs.end - xs.begin;
+  const bool whole_words = width <= 8 && xs.end - pixels.x0 >= 8;
+  const std::uint64_t mask = whole_words ? ~std::uint64_t{0} << (8 * (8 - width)) : 0;
   std::uint32_t colours = 0;
   for (int y = ys.begin; y < ys.end; ++y) {
-    const std::uint8_t* line = pixels.data() + static_cast<std::size_t>(y) * kGraphicsWidth;
+    const std::uint8_t* line = pixels.Line(y);
+    if (whole_words) {
+      std::uint64_t word = 0;  // the 8 pixels ending with the span's last
+      std::memcpy(&word, line + xs.end - 8, sizeof word);
+      const std::uint8_t first = line[xs.begin];
+      if (((word ^ (first * kEachByte)) & mask) == 0) {
+        colours |= 1U << first;
+        continue;
+      }
+    }
     for (int x = xs.begin; x < xs.end; ++x) colours |= 1U << line[x];
   }
   return colours;
@@ -111,7 +217,7 @@ std::uint32_t ColoursIn(const std::vector<std::uint8_t>& pixels, Span xs, Span y
 
 // Counts the span's pixels, knowing the colours it holds: a span of one
 // colour (most of any picture) is counted at once.
-void CountColours(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, std::uint32_t colours,
+void CountColours(const PixelView& pixels, Span xs, Span ys, std::uint32_t colours,
                   Counts& counts) {
   if ((colours & (colours - 1)) == 0) {  // one colour
     counts[static_cast<std::size_t>(std::countr_zero(colours))] +=
@@ -121,32 +227,30 @@ void CountColours(const std::vector<std::uint8_t>& pixels, Span xs, Span ys, std
   Count(pixels, xs, ys, counts);
 }
 
-PictureCell BrailleCell(const std::vector<std::uint8_t>& pixels, int col, int row,
-                        const CellPicture& layout) {
-  // The dots tile the cell wherever a dot has a pixel of its own (a picture
-  // of at most 320 x 87 cells): then one pass over the dots counts the cell
-  // too. Otherwise neighbouring dots share pixels and the cell is counted
-  // apart.
-  const bool dots_tile_cell =
-      layout.cols * 2 <= kGraphicsWidth && layout.rows * 4 <= kGraphicsHeight;
+PictureCell BrailleCell(CellPixels& picture, std::size_t col, std::size_t row, const Grid& grid) {
+  const Span first_xs = grid.dot_cols[col * 2], last_xs = grid.dot_cols[col * 2 + 1];
+  const Span first_ys = grid.dot_rows[row * 4], last_ys = grid.dot_rows[row * 4 + 3];
+  const PixelView pixels = picture.For(
+      {std::min(grid.cols[col].begin, first_xs.begin), std::max(grid.cols[col].end, last_xs.end),
+       std::min(grid.rows[row].begin, first_ys.begin), std::max(grid.rows[row].end, last_ys.end)});
+  // Where the dots tile the cell, one pass over the dots counts the cell too.
   Counts counts{};
   std::array<std::uint32_t, 8> dot_colours{};
-  for (int dy = 0; dy < 4; ++dy) {
-    const Span dot_ys = Part(row * 4 + dy, layout.rows * 4, kGraphicsHeight);
-    for (int dx = 0; dx < 2; ++dx) {
-      const Span dot_xs = Part(col * 2 + dx, layout.cols * 2, kGraphicsWidth);
+  std::uint32_t present = 0;  // the dots cover the cell
+  for (std::size_t dy = 0; dy < 4; ++dy) {
+    const Span dot_ys = grid.dot_rows[row * 4 + dy];
+    for (std::size_t dx = 0; dx < 2; ++dx) {
+      const Span dot_xs = grid.dot_cols[col * 2 + dx];
       const std::uint32_t colours = ColoursIn(pixels, dot_xs, dot_ys);
-      if (dots_tile_cell) CountColours(pixels, dot_xs, dot_ys, colours, counts);
-      dot_colours[static_cast<std::size_t>(dy * 2 + dx)] = colours;
+      if (grid.dots_tile_cells) CountColours(pixels, dot_xs, dot_ys, colours, counts);
+      dot_colours[dy * 2 + dx] = colours;
+      present |= colours;
     }
   }
-  if (!dots_tile_cell) {
-    Count(pixels, Part(col, layout.cols, kGraphicsWidth), Part(row, layout.rows, kGraphicsHeight),
-          counts);
-  }
+  if (!grid.dots_tile_cells) Count(pixels, grid.cols[col], grid.rows[row], counts);
   PictureCell cell;
-  cell.bg = Commonest(counts, -1, 0);
-  cell.fg = Commonest(counts, cell.bg, cell.bg);
+  cell.bg = Commonest(counts, present, -1, 0);
+  cell.fg = Commonest(counts, present, cell.bg, cell.bg);
   // A dot shows where any of its pixels is neither the background nor text.
   const std::uint32_t unseen = (1U << cell.bg) | (1U << kTextPixel);
   std::uint8_t dots = 0;
@@ -157,17 +261,20 @@ PictureCell BrailleCell(const std::vector<std::uint8_t>& pixels, int col, int ro
   return cell;
 }
 
-PictureCell HalfBlockCell(const std::vector<std::uint8_t>& pixels, int col, int row,
-                          const CellPicture& layout) {
+PictureCell HalfBlockCell(CellPixels& picture, std::size_t col, std::size_t row, const Grid& grid) {
+  const Span xs = grid.cols[col];
+  const Span top = grid.half_rows[row * 2], bottom = grid.half_rows[row * 2 + 1];
+  const PixelView pixels = picture.For({xs.begin, xs.end, std::min(grid.rows[row].begin, top.begin),
+                                        std::max(grid.rows[row].end, bottom.end)});
+  constexpr std::uint32_t kAny = (1U << 17) - 1;  // every colour counted
   Counts counts{};
-  const Span xs = Part(col, layout.cols, kGraphicsWidth);
-  Count(pixels, xs, Part(row, layout.rows, kGraphicsHeight), counts);
-  const std::uint8_t background = Commonest(counts, -1, 0);
+  Count(pixels, xs, grid.rows[row], counts);
+  const std::uint8_t background = Commonest(counts, kAny, -1, 0);
   std::array<std::uint8_t, 2> halves{};
-  for (int half = 0; half < 2; ++half) {
+  for (std::size_t half = 0; half < 2; ++half) {
     Counts half_counts{};
-    Count(pixels, xs, Part(row * 2 + half, layout.rows * 2, kGraphicsHeight), half_counts);
-    halves[half] = Commonest(half_counts, background, background);
+    Count(pixels, xs, grid.half_rows[row * 2 + half], half_counts);
+    halves[half] = Commonest(half_counts, kAny, background, background);
   }
   PictureCell cell;
   cell.fg = halves[0];
@@ -336,13 +443,16 @@ CellPicture ToCells(const IndexedImage& picture, const TextRuns& runs, CellStyle
   for (const TextRun& run : runs) {
     if (!KeptAsDots(run) && StillShows(picture, run)) showing.push_back(run);
   }
-  const std::vector<std::uint8_t> pixels = PixelsWithoutText(picture, showing);
-  out.cells.resize(static_cast<std::size_t>(out.cols) * out.rows);
-  for (int row = 0; row < out.rows; ++row) {
-    for (int col = 0; col < out.cols; ++col) {
-      out.cells[static_cast<std::size_t>(row) * out.cols + col] =
-          style == CellStyle::kBraille ? BrailleCell(pixels, col, row, out)
-                                       : HalfBlockCell(pixels, col, row, out);
+  CellPixels pixels(picture, showing);
+  const Grid grid = GridOf(out);
+  const auto cols = static_cast<std::size_t>(out.cols);
+  const auto rows = static_cast<std::size_t>(out.rows);
+  out.cells.resize(cols * rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t col = 0; col < cols; ++col) {
+      out.cells[row * cols + col] = style == CellStyle::kBraille
+                                        ? BrailleCell(pixels, col, row, grid)
+                                        : HalfBlockCell(pixels, col, row, grid);
     }
   }
   PlaceTextRuns(showing, out);
