@@ -35,8 +35,9 @@ vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> pr
   using namespace vantolis;
   SystemClock clock;
   ClockSeededRandom random;
-  const HostPrinters printers = MakeHostPrinters(config, program_dir);
-  const PathMap paths(config, HomeDirectoryOfUser(), program_dir);
+  const std::string home = HomeDirectoryOfUser();  // one look-up in the user database
+  const HostPrinters printers = MakeHostPrinters(config, program_dir, home);
+  const PathMap paths(config, home, program_dir);
   TutorHost host{*presenter, clock, random, paths, program_dir, printers.Ports()};
   Tutor tutor(host);
   tutor.settings.ProgramDir = program_dir;
