@@ -1,5 +1,7 @@
 #include "tools/unkmake/catalogue_source.h"
 
+#include "common/menu_line_layout.h"
+#include "common/text_screen.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compiled_text.h"
 #include "tools/unkmake/menu_structure.h"
@@ -131,9 +133,12 @@ Catalogue LoadCatalogue(const std::string& directory) {
 }
 
 void CheckScreenFit(const Catalogue& c) {
-  int line_end = 4;
-  for (int k = 1; k <= 6; ++k) line_end += Length(c.menus[k].title) + 3;
-  if (line_end > 80) {
+  menu_line::TitleLengths line{};
+  for (int k = 1; k <= menu_line::kItems; ++k) {
+    line[static_cast<std::size_t>(k - 1)] = Length(c.menus[k].title);
+  }
+  const int line_end = menu_line::LineEnd(line);
+  if (line_end > kScreenColumns) {
     throw CompileError(c.menus_source, "menu[1..6].title",
                        "the main menu line would reach column " + std::to_string(line_end));
   }
@@ -146,21 +151,23 @@ void CheckScreenFit(const Catalogue& c) {
   auto check = [](int left, const std::vector<int>& lengths, const std::string& source,
                   const std::string& what) {
     const int right = BoxRightColumn(left, lengths);
-    if (right > 80) {
+    if (right > kScreenColumns) {
       throw CompileError(source, what,
                          "the box opens at column " + std::to_string(left) +
                              " and would reach column " + std::to_string(right) +
                              "; shorten its titles");
     }
   };
-  check(4, item_lengths(kDataBoxGroups12), c.items_source,
+  const int data_left = menu_line::BoxLeft(line, 1);
+  check(data_left, item_lengths(kDataBoxGroups12), c.items_source,
         "item titles of the data box (groups 1 and 2)");
-  check(4, item_lengths(kDataBoxGroup3), c.items_source, "item titles of the data box (group 3)");
+  check(data_left, item_lengths(kDataBoxGroup3), c.items_source,
+        "item titles of the data box (group 3)");
   std::vector<int> class_lengths;
   class_lengths.reserve(kClassBoxOrder.size());
   for (int k : kClassBoxOrder) class_lengths.push_back(Length(c.classes[k].title));
-  const int tests_left = Length(c.menus[1].title) + 7;
-  const int derivatives_left = Length(c.menus[1].title) + Length(c.menus[2].title) + 6;
+  const int tests_left = menu_line::BoxLeft(line, 2);
+  const int derivatives_left = menu_line::BoxLeft(line, 3);
   check(tests_left, class_lengths, c.classes_source,
         "class titles (class box of main-menu item 2)");
   check(derivatives_left, class_lengths, c.classes_source,
@@ -171,8 +178,7 @@ void CheckScreenFit(const Catalogue& c) {
     check(derivatives_left, item_lengths(kClassMenus[k].derivatives), c.items_source,
           "item titles of the derivative box of class " + std::to_string(k));
   }
-  int user_left = 3;
-  for (int k = 1; k <= 4; ++k) user_left += Length(c.menus[k].title) + 3;
+  const int user_left = menu_line::BoxLeft(line, 5);
   std::vector<int> user_lengths;
   user_lengths.reserve(kUserCommandRecords.size());
   for (int r : kUserCommandRecords) user_lengths.push_back(Length(c.menus[r].title));

@@ -1,12 +1,12 @@
 #include "tools/unkmake/menu_structure.h"
 
 #include "common/box_geometry.h"
+#include "common/menu_line_layout.h"
 
 namespace vantolis::unkmake {
 
 int BoxRightColumn(int left, const std::vector<int>& title_lengths) {
-  constexpr int kBoxTop = 5;
-  return NaturalBoxLayout(title_lengths, left, kBoxTop).right();
+  return NaturalBoxLayout(title_lengths, left, menu_line::kBoxTop).right();
 }
 
 }  // namespace vantolis::unkmake

@@ -12,9 +12,9 @@
 namespace vantolis {
 namespace {
 
-constexpr int kMainItems = 6;
-constexpr int kLeadingBlanks = 4;
-constexpr int kBlanksAfterTitle = 3;
+constexpr int kMainItems = menu_line::kItems;
+constexpr int kLeadingBlanks = menu_line::kLeadingBlanks;
+constexpr int kBlanksAfterTitle = menu_line::kBlanksAfterTitle;
 // The last column the line writes: a character in column 80 of a one-row
 // window would wrap and scroll the line away.
 constexpr int kLastLineColumn = kScreenColumns - 1;
@@ -31,14 +31,24 @@ void WriteOnLine(Console& console, std::string_view text) {
 
 }  // namespace
 
-MenuLineSpan MenuItemColumns(const Catalogue& catalogue, int item) {
-  int column = kLeadingBlanks + 1;
+menu_line::TitleLengths MenuTitleLengths(const Catalogue& catalogue) {
+  menu_line::TitleLengths lengths{};
   for (int k = 1; k <= kMainItems; ++k) {
-    const int length = static_cast<int>(catalogue.MenuTitle[k].size());
-    if (k == item) return {column, std::min(column + length - 1, kLastLineColumn)};
-    column += length + kBlanksAfterTitle;
+    lengths[static_cast<std::size_t>(k - 1)] = static_cast<int>(catalogue.MenuTitle[k].size());
   }
-  return {};
+  return lengths;
+}
+
+MenuLineSpan MenuItemColumns(const Catalogue& catalogue, int item) {
+  if (item < 1 || item > kMainItems) return {};
+  const menu_line::TitleLengths lengths = MenuTitleLengths(catalogue);
+  const int column = menu_line::TitleColumn(lengths, item);
+  const int length = lengths[static_cast<std::size_t>(item - 1)];
+  return {column, std::min(column + length - 1, kLastLineColumn)};
+}
+
+int MenuBoxLeft(const Catalogue& catalogue, int item) {
+  return menu_line::BoxLeft(MenuTitleLengths(catalogue), item);
 }
 
 void DrawMenuLine(Screen& screen, const RunState& run, const Catalogue& catalogue) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/menu_line_layout.h"
 #include "tutor/records/catalogue.h"
 #include "tutor/records/run_state.h"
 #include "tutor/records/settings.h"
@@ -51,5 +52,10 @@ struct MenuLineSpan {
   int last = -1;
 };
 [[nodiscard]] MenuLineSpan MenuItemColumns(const Catalogue& catalogue, int item);
+
+// The lengths of the catalogue's six menu-line titles, and the column where
+// the box of main-menu item 1, 2, 3 or 5 opens (common/menu_line_layout.h).
+[[nodiscard]] menu_line::TitleLengths MenuTitleLengths(const Catalogue& catalogue);
+[[nodiscard]] int MenuBoxLeft(const Catalogue& catalogue, int item);
 
 }  // namespace vantolis

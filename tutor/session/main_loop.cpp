@@ -53,8 +53,7 @@ void NameCompound(Tutor& tutor) {
 
 void ShowUserCommands(Tutor& tutor) {
   RunState& run = tutor.run;
-  int left = 3;
-  for (int k = 1; k <= 4; ++k) left += static_cast<int>(tutor.catalogue.MenuTitle[k].size()) + 3;
+  const int left = MenuBoxLeft(tutor.catalogue, 5);
   const std::vector<std::uint8_t> entries = UserCommandEntries(tutor.settings);
   Remember(run, PullDownMenu(tutor.screen, run, tutor.catalogue, tutor.progress,
                              MenuKind::kCatalogueRecords, left, layout::kBoxTop, entries));
