@@ -16,5 +16,12 @@ fi
 # Only the sources in the repository's own folders, not the ones a build
 # generates inside its build directory.
 root_pattern="$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
-run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet \
+# clang-tidy reads the commands of a gcc build: the options only gcc knows
+# (GCC 12's -Wno-error=restrict, one file's -fvect-cost-model) stop it, so it
+# reads a copy without them.
+commands="$(mktemp -d)"
+trap 'rm -rf "$commands"' EXIT
+sed -e 's/ -Wno-error=restrict//g' -e 's/ -fvect-cost-model=[a-z]*//g' \
+  "$build/compile_commands.json" >"$commands/compile_commands.json"
+run-clang-tidy-14 -p "$commands" -j "$(nproc)" -quiet \
   "^$root_pattern/(common|host|tutor|setup|tools|tests|bench)/"
