@@ -18,6 +18,7 @@ void Columns(std::string& out, const Table& t) {
   std::vector<std::vector<std::string>> cells = {t.headings};
   for (const auto& row : t.rows) {
     std::vector<std::string> shown;
+    shown.reserve(row.size());
     for (const std::string& cell : row) shown.push_back(ShownText(cell));
     cells.push_back(std::move(shown));
   }

@@ -36,7 +36,7 @@ std::string ShownText(std::string_view bytes) {
 }
 
 std::string CsvField(std::string_view bytes) {
-  const std::string shown = ShownText(bytes);
+  std::string shown = ShownText(bytes);  // not const: returned as it is, moved
   // A leading =, +, - or @ would be taken for a formula by a spreadsheet.
   const bool formula =
       !shown.empty() && std::string_view("=+-@").find(shown.front()) != std::string_view::npos;

@@ -32,20 +32,20 @@ TEST(GoldenPictures, EachSpectrumOfTheFixtureUnknown) {
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown = DrawPmrSpectrum(rig.tutor.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4,
-                                 PlotOptions());
+    (void)DrawPmrSpectrum(rig.tutor.screen, f.pmr_caption, f.pmr1, f.pmr2, f.pmr3, f.pmr4,
+                          PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "pmr");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown = DrawMassSpectrum(rig.tutor.screen, f.mass_caption, f.mass, PlotOptions());
+    (void)DrawMassSpectrum(rig.tutor.screen, f.mass_caption, f.mass, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "mass");
   }
   {
     TutorRig rig;
     rig.presenter.Key(' ');
-    help_shown = DrawIrSpectrum(rig.tutor.screen, f.ir_caption, f.ir1, f.ir2, PlotOptions());
+    (void)DrawIrSpectrum(rig.tutor.screen, f.ir_caption, f.ir1, f.ir2, PlotOptions());
     ExpectMatchesGolden(rig.presenter.last_picture(), "ir");
   }
   {

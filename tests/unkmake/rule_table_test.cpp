@@ -105,14 +105,14 @@ class RuleTable : public ::testing::Test {
     const TomlValue compounds_doc = ParseTomlFile(compounds_file);
     SourceTable compounds_top(compounds_doc, compounds_file, "");
     compounds_ = new std::vector<RuleCompound>;
-    for (auto t : compounds_top.Tables("compound")) compounds_->push_back(ReadCompound(t));
+    for (const auto& t : compounds_top.Tables("compound")) compounds_->push_back(ReadCompound(t));
     compounds_top.Finish();
 
     const auto results_file = (rules / "results.toml").string();
     const TomlValue results_doc = ParseTomlFile(results_file);
     SourceTable results_top(results_doc, results_file, "");
     expected_ = new std::map<int, ItemExpectation>;
-    for (auto t : results_top.Tables("item")) ReadItem(t);
+    for (const auto& t : results_top.Tables("item")) ReadItem(t);
     results_top.Finish();
   }
   static void TearDownTestSuite() {
@@ -236,7 +236,7 @@ TEST_F(RuleTable, EveryCompoundGetsTheOutcomeTheTableGivesForEachItem) {
     const auto& e = Expected(item);
     for (const auto& [name, listed] : e.compounds) {
       EXPECT_TRUE(std::any_of(test.outcomes.begin(), test.outcomes.end(),
-                              [&](const Outcome& o) { return o.name == name; }))
+                              [&name = name](const Outcome& o) { return o.name == name; }))
           << "the table names an outcome \"" << name << "\" the test does not have";
     }
     for (const auto& c : compounds()) {

@@ -214,6 +214,7 @@ TEST(SpinSystemTest, CompositeSpinsAgreeWithTheFullProductBasis) {
       return sum;
     };
     double worst = 0;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a scan, its count does not matter
     for (double hz = expected.front().frequency_hz - 5; hz < expected.back().frequency_hz + 5;
          hz += 0.01) {
       worst = std::max(worst, std::abs(broadened(lines, hz) - broadened(expected, hz)));

@@ -67,6 +67,7 @@ std::vector<SpectralLine> LinesByNetwork(const ProtonSpins& spins) {
     }
     if (members.empty()) continue;
     std::vector<SpinGroup> groups;
+    groups.reserve(members.size());
     for (std::size_t g : members) groups.push_back(spins.groups[g]);
     std::vector<SpinCoupling> couplings;
     for (const auto& c : spins.couplings) {

@@ -92,6 +92,9 @@ struct SignalRange {
 bool Separated(const std::vector<ProtonLine>& lines, double from, double to) {
   const double limit = 0.1 * std::min(TraceAt(lines, from), TraceAt(lines, to));
   const double step = 0.1 / kProtonMHz;  // a tenth of a hertz
+  // A scan: how many steps it takes does not matter, and the staged integrals
+  // come from these very points.
+  // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
   for (double ppm = std::min(from, to); ppm <= std::max(from, to); ppm += step) {
     if (TraceAt(lines, ppm) < limit) return true;
   }

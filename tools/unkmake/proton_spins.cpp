@@ -272,6 +272,7 @@ std::vector<std::vector<std::size_t>> SpinClasses(const std::vector<Site>& sites
   std::map<std::size_t, std::vector<std::size_t>> classes;
   for (std::size_t x = 0; x < n; ++x) classes[find(x)].push_back(x);
   std::vector<std::vector<std::size_t>> out;
+  out.reserve(classes.size());
   for (auto& [first, members] : classes) out.push_back(members);
   return out;
 }

@@ -80,6 +80,7 @@ std::vector<long> BlockSizes(const std::vector<int>& levels) {
 // The largest block a cluster needs: every group at its highest total spin.
 long LargestBlock(const std::vector<std::size_t>& cluster, const std::vector<SpinGroup>& groups) {
   std::vector<int> levels;
+  levels.reserve(cluster.size());
   for (auto g : cluster) levels.push_back(groups[g].spins + 1);
   const auto sizes = BlockSizes(levels);
   return *std::max_element(sizes.begin(), sizes.end());

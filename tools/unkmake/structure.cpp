@@ -232,8 +232,10 @@ std::vector<std::vector<int>> Structure::Matches(const std::string& smarts) cons
   std::vector<RDKit::MatchVectType> found;
   RDKit::SubstructMatch(*mol_, *query, found, /*uniquify=*/true);
   std::vector<std::vector<int>> out;
+  out.reserve(found.size());
   for (const auto& match : found) {
     std::vector<int> atoms;
+    atoms.reserve(match.size());
     for (const auto& [query_atom, atom] : match) atoms.push_back(atom);
     out.push_back(atoms);
   }
