@@ -37,14 +37,14 @@ TEST(TextPrinterReady, OnlyStatus144And16AreReady) {
 
 TEST(TextPrinter, EachWriteIsFlushedToTheBoundPort) {
   PrintingTutor t;
-  BindTextPrinter(t.tutor.screen, 1);
+  BindTextPrinter(t.tutor.screen, Lpt::kLpt1);
   TextPrinter& printer = t.tutor.screen.printers.text;
   printer.WriteText("abc");
   EXPECT_EQ(t.lpt1.bytes(), Bytes("abc"));
   printer.WriteChar('d');
   printer.EndLine();
   EXPECT_EQ(t.lpt1.bytes(), Bytes("abcd\r\n"));
-  SelectTextPrinterPort(t.tutor.screen, 2);
+  SelectTextPrinterPort(t.tutor.screen, Lpt::kLpt2);
   printer.WriteText("x");
   EXPECT_EQ(t.lpt2.bytes(), Bytes("x"));
   EXPECT_EQ(t.lpt1.bytes().size(), 6U);

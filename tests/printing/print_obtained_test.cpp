@@ -90,7 +90,7 @@ TEST(PrintObtained, ASpectrumWithoutAGraphicsPrinterIsNotAvailable) {
   t.tutor.settings.GraphicsPrinter = GraphicsPrinter::kNone;
   t.tutor.progress.Obtained.Clear();
   t.tutor.progress.Obtained[2] = true;
-  SelectTextPrinterPort(t.tutor.screen, 2);
+  SelectTextPrinterPort(t.tutor.screen, Lpt::kLpt2);
   t.tutor.settings.PrinterPort = Lpt::kLpt2;
   PrintObtained(t.tutor.screen, t.tutor.run, t.tutor.settings, t.tutor.catalogue, t.tutor.unknown,
                 t.tutor.progress);

@@ -103,8 +103,9 @@ IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
   return out.result();
 }
 
-PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
+PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, Lpt lpt,
                          GraphicsPrinter printer_type) {
+  const int port = PortNumber(lpt);
   channel.SetUp(port);
   if (!DumpPrinterReady(channel, port)) {
     (void)channel.ports().EndJob(port - 1);

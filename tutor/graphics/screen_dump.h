@@ -32,10 +32,10 @@ IoResult EpsonDump(DumpChannel& channel, const IndexedImage& picture,
 inline constexpr std::uint8_t kEpson8PinMode[] = {27, '*', 1};
 inline constexpr std::uint8_t kEpson24PinMode[] = {27, 'L'};
 
-// Sends the picture to the printer on the port (1 LPT1, 2 LPT2) in the
-// language of the printer type (none sends only the readiness test's line
-// end), and ends the job.
-PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, int port,
+// Sends the picture to the printer on the port in the language of the printer
+// type (none sends only the readiness test's line end), and ends the job; on
+// no port the printer is never ready.
+PrintOutcome DumpPicture(DumpChannel& channel, const IndexedImage& picture, Lpt lpt,
                          GraphicsPrinter printer_type);
 
 // The blue "printer problem" box over the picture.

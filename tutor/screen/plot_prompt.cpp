@@ -17,7 +17,7 @@ constexpr std::uint8_t kF2Scan = Code(ScanCode::kF2);
 // drawn, so a printer that becomes ready later is not offered.
 bool CanPrint(Screen& screen, const PromptOptions& options) {
   return options.printer_port != Lpt::kNone && options.printer_type != GraphicsPrinter::kNone &&
-         TextPrinterReady(screen, PortNumber(options.printer_port));
+         TextPrinterReady(screen, options.printer_port);
 }
 
 }  // namespace

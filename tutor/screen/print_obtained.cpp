@@ -68,7 +68,7 @@ void PrintData(TextPrinter& printer, const Settings& settings, const Catalogue& 
 void PrintObtained(Screen& screen, const RunState& run, const Settings& settings,
                    const Catalogue& catalogue, const UnknownData& unknown,
                    const UserProgress& progress) {
-  if (!TextPrinterReady(screen, PortNumber(settings.PrinterPort))) {
+  if (!TextPrinterReady(screen, settings.PrinterPort)) {
     MessageBox(screen, run, "Can not find printer.");
   } else if (!HasDataToShow(settings, unknown, progress)) {
     MessageBox(screen, run, "No data about the unknown has yet been obtained to print.");

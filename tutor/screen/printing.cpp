@@ -4,21 +4,21 @@
 
 namespace vantolis {
 
-void BindTextPrinter(Screen& screen, int port) {
-  screen.printers.text.Bind(port);
+void BindTextPrinter(Screen& screen, Lpt port) {
+  screen.printers.text.Bind(PortNumber(port));
 }
 
-void SelectTextPrinterPort(Screen& screen, int port) {
-  screen.printers.text.Point(port);
+void SelectTextPrinterPort(Screen& screen, Lpt port) {
+  screen.printers.text.Point(PortNumber(port));
 }
 
-bool TextPrinterReady(Screen& screen, int port) {
-  return TextPrinterReady(screen.printers.ports, port);
+bool TextPrinterReady(Screen& screen, Lpt port) {
+  return TextPrinterReady(screen.printers.ports, PortNumber(port));
 }
 
 PrintOutcome PrintScreen(Screen& screen, Lpt port, GraphicsPrinter printer_type) {
   const PrintOutcome outcome =
-      DumpPicture(screen.printers.dump, screen.graphics.image(), PortNumber(port), printer_type);
+      DumpPicture(screen.printers.dump, screen.graphics.image(), port, printer_type);
   // A dump the printer stopped taking, or a job the spooler refused, is
   // reported like a printer that was not ready: the student can fix it and
   // print again.

@@ -12,13 +12,14 @@ namespace vantolis {
 
 struct Screen;
 
-// Sets TextPrinter up empty on the port (1 LPT1, 2 LPT2); start-up does it with
-// port 1 before anything else.
-void BindTextPrinter(Screen& screen, int port);
+// Sets TextPrinter up empty on the port; start-up does it with LPT1 before
+// anything else.
+void BindTextPrinter(Screen& screen, Lpt port);
 // Points TextPrinter at the configured port.
-void SelectTextPrinterPort(Screen& screen, int port);
+void SelectTextPrinterPort(Screen& screen, Lpt port);
 
-[[nodiscard]] bool TextPrinterReady(Screen& screen, int port);
+// Never ready on no port.
+[[nodiscard]] bool TextPrinterReady(Screen& screen, Lpt port);
 
 // Prints the graphics screen on the port in the language of the printer type
 // (see DumpPicture). A printer that is not ready, or that fails in the

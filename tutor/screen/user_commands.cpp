@@ -26,7 +26,7 @@ constexpr char kSpectrumNotShownText[] = "Display of this spectrum is not availa
 // Whether a spectrum can be printed from its view now.
 bool SpectrumPrintable(Screen& screen, const Settings& settings) {
   return settings.GraphicsPrinter != GraphicsPrinter::kNone &&
-         TextPrinterReady(screen, PortNumber(settings.PrinterPort));
+         TextPrinterReady(screen, settings.PrinterPort);
 }
 
 void PlacePointerHome(Screen& screen, const RunState& run) {

@@ -31,7 +31,7 @@ void Shutdown(Tutor& tutor) {
 int RunMainSequence(Tutor& tutor) {
   RunState& run = tutor.run;
   tutor.screen.mouse.DetectMouseDriver();
-  BindTextPrinter(tutor.screen, 1);
+  BindTextPrinter(tutor.screen, Lpt::kLpt1);
   run.QuitRequested = false;
   run.SavedTextMode = static_cast<std::uint8_t>(tutor.screen.console.TextMode());
   tutor.screen.console.SetTextMode(3);
@@ -50,7 +50,7 @@ int RunMainSequence(Tutor& tutor) {
   LoadCatalogue(tutor);
   LoadProgress(tutor);
   if (tutor.settings.PrinterPort != Lpt::kNone) {
-    SelectTextPrinterPort(tutor.screen, PortNumber(tutor.settings.PrinterPort));
+    SelectTextPrinterPort(tutor.screen, tutor.settings.PrinterPort);
   }
   if (run.QuitRequested) return 0;
 
