@@ -61,6 +61,7 @@ class InputPump {
   // The only wait of the tutor's poll loops. Answers whether a key waits.
   bool Look(InputLook look) { return presenter_.WaitForInput(look == InputLook::kAtOnce ? 0 : -1); }
 
+ private:
   ConsolePresenter& presenter_;
   Console* console_;
 };
