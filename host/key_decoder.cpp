@@ -1,30 +1,10 @@
 #include "host/key_decoder.h"
 
+#include "common/pc_keys.h"
 #include "host/cp437.h"
 
 namespace vantolis {
 namespace {
-
-constexpr std::uint8_t kEsc = 0x1B;
-
-// PC scan codes of keys without a character.
-enum Scan : std::uint8_t {
-  kShiftTab = 15,
-  kF1 = 59,
-  kF10 = 68,
-  kHome = 71,
-  kUp = 72,
-  kPgUp = 73,
-  kLeft = 75,
-  kRight = 77,
-  kEnd = 79,
-  kDown = 80,
-  kPgDn = 81,
-  kIns = 82,
-  kDel = 83,
-  kF11 = 133,
-  kF12 = 134,
-};
 
 TerminalEvent KeyEvent(std::uint8_t ch, std::uint8_t scan = 0) {
   TerminalEvent e;
@@ -64,34 +44,34 @@ std::uint8_t TildeKey(int n) {
   switch (n) {
     case 1:
     case 7:
-      return kHome;
+      return Code(ScanCode::kHome);
     case 2:
-      return kIns;
+      return Code(ScanCode::kInsert);
     case 3:
-      return kDel;
+      return Code(ScanCode::kDelete);
     case 4:
     case 8:
-      return kEnd;
+      return Code(ScanCode::kEnd);
     case 5:
-      return kPgUp;
+      return Code(ScanCode::kPageUp);
     case 6:
-      return kPgDn;
+      return Code(ScanCode::kPageDown);
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-      return static_cast<std::uint8_t>(kF1 + (n - 11));
+      return FunctionKeyScan(n - 10);
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-      return static_cast<std::uint8_t>(kF1 + 5 + (n - 17));
+      return FunctionKeyScan(n - 11);
     case 23:
-      return kF11;
+      return Code(ScanCode::kF11);
     case 24:
-      return kF12;
+      return Code(ScanCode::kF12);
     default:
       return 0;
   }
@@ -101,25 +81,25 @@ std::uint8_t TildeKey(int n) {
 std::uint8_t LetterKey(std::uint8_t letter) {
   switch (letter) {
     case 'A':
-      return kUp;
+      return Code(ScanCode::kUp);
     case 'B':
-      return kDown;
+      return Code(ScanCode::kDown);
     case 'C':
-      return kRight;
+      return Code(ScanCode::kRight);
     case 'D':
-      return kLeft;
+      return Code(ScanCode::kLeft);
     case 'H':
-      return kHome;
+      return Code(ScanCode::kHome);
     case 'F':
-      return kEnd;
+      return Code(ScanCode::kEnd);
     case 'P':
-      return kF1;
+      return Code(ScanCode::kF1);
     case 'Q':
-      return kF1 + 1;
+      return FunctionKeyScan(2);
     case 'R':
-      return kF1 + 2;
+      return FunctionKeyScan(3);
     case 'S':
-      return kF1 + 3;
+      return FunctionKeyScan(4);
     default:
       return 0;
   }
@@ -159,7 +139,7 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
           string_too_long_ = false;
         } else {
           // ESC and something else: the Esc key, then that byte on its own.
-          out.push_back(KeyEvent(27));
+          out.push_back(KeyEvent(Code(KeyCode::kEscape)));
           state_ = State::kGround;
           Ground(b, out);
         }
@@ -192,7 +172,7 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
       case State::kSs3:
         state_ = State::kGround;
         if (b == 'M') {
-          out.push_back(KeyEvent(13));  // keypad Enter
+          out.push_back(KeyEvent(Code(KeyCode::kEnter)));  // keypad Enter
         } else if (const std::uint8_t scan = LetterKey(b); scan != 0) {
           out.push_back(ScanEvent(scan));
         } else if (b < 0x20) {
@@ -201,8 +181,7 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
         break;
       case State::kLinuxFunction:  // the Linux console's F1..F5: ESC [ [ A..E
         state_ = State::kGround;
-        if (b >= 'A' && b <= 'E')
-          out.push_back(ScanEvent(static_cast<std::uint8_t>(kF1 + (b - 'A'))));
+        if (b >= 'A' && b <= 'E') out.push_back(ScanEvent(FunctionKeyScan(b - 'A' + 1)));
         break;
       case State::kX10Mouse:
         sequence_.push_back(static_cast<char>(b));
@@ -212,7 +191,7 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
         }
         break;
       case State::kString:
-        if (b == kEsc) {
+        if (b == Code(KeyCode::kEscape)) {
           state_ = State::kStringEscape;
         } else if (sequence_.size() < kMaxString) {
           sequence_.push_back(static_cast<char>(b));
@@ -257,14 +236,15 @@ void TerminalInputDecoder::Feed(std::string_view bytes, std::vector<TerminalEven
 void TerminalInputDecoder::Ground(std::uint8_t b, std::vector<TerminalEvent>& out) {
   const bool was_cr = last_was_cr_;
   last_was_cr_ = b == 0x0D;
-  if (b == kEsc) {
+  if (b == Code(KeyCode::kEscape)) {
     state_ = State::kEscape;
   } else if (b == 0x7F || b == 0x08) {
-    out.push_back(KeyEvent(8));
+    out.push_back(KeyEvent(Code(KeyCode::kBackspace)));
   } else if (b == 0x0D) {
-    out.push_back(KeyEvent(13));
+    out.push_back(KeyEvent(Code(KeyCode::kEnter)));
   } else if (b == 0x0A) {
-    if (!was_cr) out.push_back(KeyEvent(13));  // LF alone is Enter; CR LF is one Enter
+    if (!was_cr)
+      out.push_back(KeyEvent(Code(KeyCode::kEnter)));  // LF alone is Enter; CR LF is one Enter
   } else if (b == 0x00) {
     out.push_back(ScanEvent(3));  // Ctrl-@ gives 0 and 3 on a PC
   } else if (b < 0x80) {
@@ -318,7 +298,7 @@ void TerminalInputDecoder::FinishCsi(std::uint8_t final_byte, std::vector<Termin
       if (const std::uint8_t scan = TildeKey(p[0]); scan != 0) out.push_back(ScanEvent(scan));
     }
   } else if (final_byte == 'Z') {
-    out.push_back(ScanEvent(kShiftTab));
+    out.push_back(ScanEvent(Code(ScanCode::kShiftTab)));
   } else if (const std::uint8_t scan = LetterKey(final_byte); scan != 0) {
     out.push_back(ScanEvent(scan));  // modifiers ("1;5A") give the plain key
   }
@@ -361,7 +341,7 @@ void TerminalInputDecoder::MouseReport(int code, int col, int row, bool release,
 }
 
 void TerminalInputDecoder::FlushPending(std::vector<TerminalEvent>& out) {
-  if (state_ == State::kEscape) out.push_back(KeyEvent(27));
+  if (state_ == State::kEscape) out.push_back(KeyEvent(Code(KeyCode::kEscape)));
   state_ = State::kGround;
   sequence_.clear();
 }
