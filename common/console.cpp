@@ -1,5 +1,7 @@
 #include "common/console.h"
 
+#include "common/pc_keys.h"
+
 namespace vantolis {
 
 Console::Console(ConsolePresenter& presenter) : presenter_(presenter) {}
@@ -138,10 +140,10 @@ std::string Console::ReadLine() {
     const std::uint8_t k = ReadKeyCode();
     if (k == 0) {
       ReadKeyCode();  // a key without a character adds nothing
-    } else if (k == 13) {
+    } else if (k == Code(KeyCode::kEnter)) {
       EndLine();
       return line;
-    } else if (k == 8) {
+    } else if (k == Code(KeyCode::kBackspace)) {
       if (!line.empty()) {
         line.pop_back();
         if (screen_.cursor_col > left_) {
