@@ -21,6 +21,13 @@ inline constexpr int kMenuRecords = 11;
 // The longest box has 17 entries.
 inline constexpr std::size_t kMaxEntries = 17;
 
+// The records of the fifth main-menu item's box, by what each does.
+inline constexpr std::uint8_t kReviewRecord = 7;
+inline constexpr std::uint8_t kReviewWithHelpRecord = 8;
+inline constexpr std::uint8_t kPrintRecord = 9;
+inline constexpr std::uint8_t kChangeNameRecord = 10;
+inline constexpr std::uint8_t kEraseRecord = 11;
+
 namespace detail {
 
 // A box's entries, ended by 0 (the pull-down engine stops at the first 0).
@@ -74,7 +81,9 @@ inline constexpr std::array<EntryList, kClasses> kDerivativesOfClass = {{
     {81, 79, 99, 71},
 }};
 
-inline constexpr std::array<std::uint8_t, 5> kUserCommandRecords = {7, 8, 9, 10, 11};
+inline constexpr std::array<std::uint8_t, 5> kUserCommandRecords = {
+    kReviewRecord, kReviewWithHelpRecord, kPrintRecord, kChangeNameRecord, kEraseRecord};
+static_assert(kUserCommandRecords.back() == kMenuRecords);
 
 // The entries of a list, without the 0 that ends it.
 [[nodiscard]] constexpr std::span<const std::uint8_t> Entries(const EntryList& list) {

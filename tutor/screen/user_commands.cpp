@@ -46,12 +46,10 @@ void NextPage(Screen& screen, const RunState& run, int& lines) {
 }  // namespace
 
 std::vector<std::uint8_t> UserCommandEntries(const Settings& settings) {
-  constexpr std::uint8_t kPrintRecord = 9;
-  constexpr std::uint8_t kEraseRecord = 11;
   std::vector<std::uint8_t> entries;
   for (const std::uint8_t record : menu_tables::UserCommandRecords()) {
-    if (record == kPrintRecord && settings.PrinterPort == Lpt::kNone) continue;
-    if (record == kEraseRecord && !settings.AllowUserRestart) continue;
+    if (record == menu_tables::kPrintRecord && settings.PrinterPort == Lpt::kNone) continue;
+    if (record == menu_tables::kEraseRecord && !settings.AllowUserRestart) continue;
     entries.push_back(record);
   }
   entries.push_back(0);

@@ -1,5 +1,6 @@
 #include "tutor/session/main_loop.h"
 
+#include "common/menu_tables.h"
 #include "tutor/rules/naming.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/naming_dialogue.h"
@@ -59,20 +60,20 @@ void ShowUserCommands(Tutor& tutor) {
                              MenuKind::kCatalogueRecords, left, layout::kBoxTop, entries));
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
-      case 7:
+      case menu_tables::kReviewRecord:
         ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWithout);
         break;
-      case 8:
+      case menu_tables::kReviewWithHelpRecord:
         ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWith);
         break;
-      case 9:
+      case menu_tables::kPrintRecord:
         PrintObtained(tutor.screen, tutor.run, tutor.settings, tutor.catalogue, tutor.unknown,
                       tutor.progress);
         break;
-      case 10:
+      case menu_tables::kChangeNameRecord:
         ChangeStudentName(tutor.screen, tutor.run, tutor.progress);
         break;
-      case 11:
+      case menu_tables::kEraseRecord:
         EraseStudentRecord(tutor);
         break;
       default:
