@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "tutor/graphics/font_data.h"
@@ -85,8 +86,13 @@ constexpr int kFarOut = 4096;
 constexpr double kBandLeft = -kGraphicsWidth, kBandRight = 2.0 * kGraphicsWidth;
 constexpr double kBandTop = -kGraphicsHeight, kBandBottom = 2.0 * kGraphicsHeight;
 
-// Liang-Barsky: the part of the segment inside the band, or false when none.
-bool CutToBand(int& x1, int& y1, int& x2, int& y2) {
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+// Liang-Barsky: the part of the segment inside the band, or nothing when none.
+std::optional<Segment> CutToBand(const Segment& segment) {
+  const auto [x1, y1, x2, y2] = segment;
   const double dx = static_cast<double>(x2) - x1;
   const double dy = static_cast<double>(y2) - y1;
   double t0 = 0.0, t1 = 1.0;
@@ -94,7 +100,7 @@ bool CutToBand(int& x1, int& y1, int& x2, int& y2) {
   const double q[4] = {x1 - kBandLeft, kBandRight - x1, y1 - kBandTop, kBandBottom - y1};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
+      if (q[i] < 0.0) return std::nullopt;
       continue;
     }
     const double t = q[i] / p[i];
@@ -104,13 +110,10 @@ bool CutToBand(int& x1, int& y1, int& x2, int& y2) {
       t1 = std::min(t1, t);
     }
   }
-  if (t0 > t1) return false;
+  if (t0 > t1) return std::nullopt;
   const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
-  x1 = static_cast<int>(std::lround(ax));
-  y1 = static_cast<int>(std::lround(ay));
-  x2 = static_cast<int>(std::lround(bx));
-  y2 = static_cast<int>(std::lround(by));
-  return true;
+  return Segment{static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)),
+                 static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by))};
 }
 
 }  // namespace
@@ -121,12 +124,12 @@ void GraphicsSurface::DrawLine(int x1, int y1, int x2, int y2) {
       kFarOut) {
     // The band, in viewport terms, still covers the whole screen whatever the
     // viewport's origin.
-    int ax1 = x1, ay1 = y1, ax2 = x2, ay2 = y2;
-    if (!CutToBand(ax1, ay1, ax2, ay2)) return;
-    x1 = ax1;
-    y1 = ay1;
-    x2 = ax2;
-    y2 = ay2;
+    const std::optional<Segment> inside = CutToBand({x1, y1, x2, y2});
+    if (!inside) return;
+    x1 = inside->x1;
+    y1 = inside->y1;
+    x2 = inside->x2;
+    y2 = inside->y2;
   }
   // Bresenham, both end points drawn.
   int x = x1;

@@ -184,16 +184,13 @@ void GraphicsSurface::DrawStrokedText(const TextBox& box, std::string_view text)
   const int box_h = box.height;
   // A point of the font, `along` units from the text's start and `down`
   // units below the capital line, on the surface.
-  auto to_surface = [&](int along, int down, int& px, int& py) {
+  struct SurfacePoint {
+    int x, y;
+  };
+  auto to_surface = [&](int along, int down) {
     const int a = Round(along * scale);
     const int d = Round(down * scale);
-    if (vertical) {
-      px = left + d;
-      py = top + box_h - a;
-    } else {
-      px = left + a;
-      py = top + d;
-    }
+    return vertical ? SurfacePoint{left + d, top + box_h - a} : SurfacePoint{left + a, top + d};
   };
   int start = 0;
   for (const char ch : text) {
@@ -208,8 +205,8 @@ void GraphicsSurface::DrawStrokedText(const TextBox& box, std::string_view text)
           pen_down = false;
           continue;
         }
-        int px = 0, py = 0;
-        to_surface(start + point[0] - glyph->left, point[1] - fonts::kTriplexCapTop, px, py);
+        const auto [px, py] =
+            to_surface(start + point[0] - glyph->left, point[1] - fonts::kTriplexCapTop);
         if (pen_down) {
           DrawLine(last_x, last_y, px, py);
         } else {

@@ -35,12 +35,13 @@ void PlacePointerHome(Screen& screen, const RunState& run) {
   screen.mouse.ShowMousePointer();
 }
 
-// The review's window, blue, for the next page.
-void NextPage(Screen& screen, const RunState& run, int& lines) {
+// The review's window, blue, for the next page; answers the lines written on
+// it, none.
+[[nodiscard]] int NextPage(Screen& screen, const RunState& run) {
   PressAnyKey(screen, run, 44, 17);
   screen.console.SetBackColour(9);
   screen.console.ClearWindow();
-  lines = 0;
+  return 0;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
       }
       console.EndLine();
       lines += 3;
-      if (lines >= kTestPageLines) NextPage(screen, run, lines);
+      if (lines >= kTestPageLines) lines = NextPage(screen, run);
     }
     const std::string_view derivatives = unknown.Derivatives.view();
     const int count = ItemListCount(derivatives);
@@ -128,7 +129,7 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
         console.EndLine();
         lines += 3;
       }
-      if (lines >= kDerivativePageLines) NextPage(screen, run, lines);
+      if (lines >= kDerivativePageLines) lines = NextPage(screen, run);
     }
     if (explain) {
       int obtained = 0;
