@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "host/terminal_presenter.h"
+#include "host/text_out.h"
 #include "host/window_presenter.h"
 
 namespace vantolis {
@@ -66,15 +66,14 @@ std::optional<int> AnswerCommandLine(const CommandLine& command_line, std::strin
     case CommandLine::Action::kRun:
       return std::nullopt;
     case CommandLine::Action::kHelp:
-      std::cout << UsageText(program_name);
+      WriteText(stdout, {UsageText(program_name)});
       return 0;
     case CommandLine::Action::kVersion:
-      std::cout << program_name << ' ' << version << '\n' << kLicenceNotice;
+      WriteText(stdout, {program_name, " ", version, "\n", kLicenceNotice});
       return 0;
     case CommandLine::Action::kUsageError:
-      std::cerr << program_name << ": argument not understood: " << command_line.bad_argument
-                << '\n'
-                << UsageText(program_name);
+      WriteText(stderr, {program_name, ": argument not understood: ", command_line.bad_argument,
+                         "\n", UsageText(program_name)});
       return 2;
   }
   return 2;

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "host/printer_targets.h"
 #include "host/system_clock.h"
 #include "host/terminal_charset.h"
+#include "host/text_out.h"
 #include "tutor/session/closed_session.h"
 #include "tutor/session/tutor.h"
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   auto presenter = OpenPresenter(ChooseDisplay(command_line.display, config.display), error,
                                  "Vantolis", config.pictures);
   if (!presenter) {
-    std::cerr << "vantolis: " << SafeForTerminal(error, LocaleCharset()) << '\n';
+    WriteText(stderr, {"vantolis: ", SafeForTerminal(error, LocaleCharset()), "\n"});
     return 1;
   }
   std::vector<std::string> path_problems;
@@ -77,18 +78,18 @@ int main(int argc, char** argv) {
   // screen byte as the character it showed.
   const TerminalCharset charset = LocaleCharset();
   for (const std::string& line : outcome.screen_lines)
-    std::cerr << Cp437ToText(line, charset) << '\n';
+    WriteText(stderr, {Cp437ToText(line, charset), "\n"});
   if (outcome.save_failed) {
-    std::cerr << "vantolis: the session was closed and user.txt could not be written\n";
+    WriteText(stderr, {"vantolis: the session was closed and user.txt could not be written\n"});
   }
   if (!outcome.save_note.empty()) {
-    std::cerr << "vantolis: " << SafeForTerminal(outcome.save_note, charset) << '\n';
+    WriteText(stderr, {"vantolis: ", SafeForTerminal(outcome.save_note, charset), "\n"});
   }
   for (const std::string& line : config.bad_lines) {
-    std::cerr << "vantolis: ignored " << SafeForTerminal(line, charset) << '\n';
+    WriteText(stderr, {"vantolis: ignored ", SafeForTerminal(line, charset), "\n"});
   }
   for (const std::string& problem : path_problems) {
-    std::cerr << "vantolis: " << SafeForTerminal(problem, charset) << '\n';
+    WriteText(stderr, {"vantolis: ", SafeForTerminal(problem, charset), "\n"});
   }
   return outcome.exit_code;
 }
