@@ -1,5 +1,6 @@
 #include "tools/unkmake/catalogue_source.h"
 
+#include "common/data_fields.h"
 #include "common/menu_line_layout.h"
 #include "common/text_screen.h"
 #include "tools/unkmake/compile_error.h"
@@ -11,9 +12,9 @@ namespace vantolis::unkmake {
 
 namespace {
 
-constexpr std::size_t kTitleCapacity = 40;
-constexpr std::size_t kHintCapacity = 75;
-constexpr std::size_t kHelpCapacity = 255;
+constexpr std::size_t kTitleCapacity = data_fields::kTitle;
+constexpr std::size_t kHintCapacity = data_fields::kHint;
+constexpr std::size_t kHelpCapacity = data_fields::kHelp;
 
 std::string Text(SourceTable& t, const std::string& key, std::size_t capacity) {
   return CompiledText(t.String(key), capacity, t.source(), t.FieldName(key));
@@ -87,7 +88,7 @@ void ReadItems(Catalogue& c, const std::string& path) {
       r.prerequisites += TwoDigits(static_cast<int>(p));
     }
     if (r.prerequisites.empty()) r.prerequisites = "0";
-    if (r.prerequisites.size() > kTitleCapacity) {
+    if (r.prerequisites.size() > data_fields::kPrerequisites) {
       item.Fail("prerequisites", "at most 20 items fit the 40-character list");
     }
     item.Finish();

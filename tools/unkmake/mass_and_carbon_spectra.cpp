@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_fields.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/proton_spectrum.h"
 #include "tools/unkmake/spectrum_traces.h"
@@ -10,8 +11,8 @@
 namespace vantolis::unkmake {
 
 namespace {
-constexpr std::size_t kMassCapacity = 80;
-constexpr std::size_t kCarbonCapacity = 60;
+constexpr std::size_t kMassCapacity = data_fields::kMassData;
+constexpr std::size_t kCarbonCapacity = data_fields::kCarbonData;
 }  // namespace
 
 std::string CompileMass(const CompoundSource& c) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/data_fields.h"
 #include "tools/unkmake/compile_error.h"
 #include "tools/unkmake/compiled_text.h"
 #include "tools/unkmake/formula.h"
@@ -14,9 +15,10 @@ namespace vantolis::unkmake {
 
 namespace {
 
-constexpr std::size_t kPossibleCapacity = 60;
-constexpr std::size_t kHelpCellLimit = 38;  // a help cell needs at least one blank of its 39
-constexpr std::size_t kMaxPossible = 8;
+constexpr std::size_t kPossibleCapacity = data_fields::kPossible;
+// A help cell needs at least one blank of its 39.
+constexpr std::size_t kHelpCellLimit = data_fields::kHelpCell - 1;
+constexpr std::size_t kMaxPossible = data_fields::kMaxPossible;
 constexpr std::size_t kMinPossible = 3;
 constexpr double kMaxWidening = 3;  // windows
 

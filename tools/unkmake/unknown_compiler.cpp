@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/data_fields.h"
 #include "common/item_numbers.h"
 #include "common/name_key.h"
 #include "tools/unkmake/colour_words.h"
@@ -23,15 +24,16 @@ namespace vantolis::unkmake {
 
 namespace {
 
-constexpr std::size_t kResultCapacity = 80;
-constexpr std::size_t kPrecludesCapacity = 60;
-constexpr std::size_t kDescriptionCapacity = 50;
-constexpr std::size_t kListCapacity = 80;
-constexpr std::size_t kDerivativeResultCapacity = 70;
-constexpr std::size_t kClassTextCapacity = 80;
-constexpr std::size_t kHelpCellLimit = 38;  // a help cell needs at least one blank of its 39
-constexpr std::size_t kTypedNameLimit = 30;
-constexpr int kMaxEntries = 8;
+constexpr std::size_t kResultCapacity = data_fields::kResultText;
+constexpr std::size_t kResultHelpCapacity = data_fields::kResultHelp;
+constexpr std::size_t kPrecludesCapacity = data_fields::kPrecludes;
+constexpr std::size_t kDescriptionCapacity = data_fields::kDescription;
+constexpr std::size_t kListCapacity = data_fields::kItemList;
+constexpr std::size_t kDerivativeResultCapacity = data_fields::kDerivativeResult;
+constexpr std::size_t kClassTextCapacity = data_fields::kClassText;
+// A help cell needs at least one blank of its 39.
+constexpr std::size_t kHelpCellLimit = data_fields::kHelpCell - 1;
+constexpr std::size_t kTypedNameLimit = data_fields::kTypedName;
 
 std::string TwoDigits(int n) {
   return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
@@ -321,7 +323,7 @@ ItemResult ResultOf(const UnknownBuilder& b, const CompoundSource& c, const Know
   std::string help_field = where + " result help (" + test->second.source + ")";
   UseSpectrumTexts(c, item, text_pattern, text_field, help_pattern, help_field);
   result.text = b.Fill(text_pattern, kResultCapacity, text_field);
-  result.help = b.Fill(help_pattern, kResultCapacity, help_field);
+  result.help = b.Fill(help_pattern, kResultHelpCapacity, help_field);
   return result;
 }
 
@@ -451,7 +453,8 @@ std::string DerivativeResult(const UnknownBuilder& b, const CompoundSource& c,
 void AppendDerivatives(std::vector<std::string>& lines, const UnknownBuilder& b,
                        const CompoundSource& c, const KnowledgeBase& kb,
                        const Catalogue& catalogue) {
-  if (c.derivatives.size() > kMaxEntries) b.Fail("derivative", "at most 8 derivatives");
+  if (c.derivatives.size() > data_fields::kMaxDerivatives)
+    b.Fail("derivative", "at most 8 derivatives");
   std::vector<int> items;
   std::vector<std::string> results;
   const auto& menu = kClassMenus[c.class_number].derivatives;
@@ -473,7 +476,7 @@ void AppendDerivatives(std::vector<std::string>& lines, const UnknownBuilder& b,
 
 void AppendNames(std::vector<std::string>& lines, const UnknownBuilder& b, const CompoundSource& c,
                  std::string_view name_key) {
-  if (c.names.size() > kMaxEntries) b.Fail("names", "at most 8 accepted names");
+  if (c.names.size() > data_fields::kMaxAcceptedNames) b.Fail("names", "at most 8 accepted names");
   lines.push_back(std::to_string(c.names.size()));
   std::set<std::string> seen;
   for (std::size_t k = 0; k < c.names.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/bounded_text.h"
+#include "common/data_fields.h"
 #include "common/indexed_table.h"
 #include "common/item_numbers.h"
 #include "common/menu_tables.h"
@@ -20,9 +21,9 @@ inline constexpr int kMenuRecords = menu_tables::kMenuRecords;
 inline constexpr int kItems = kLastItem;  // data items: 1..60 results, 61..99 derivatives
 inline constexpr int kClasses = menu_tables::kClasses;
 
-inline constexpr std::size_t kTitleCapacity = 40;
-inline constexpr std::size_t kHintCapacity = 75;
-inline constexpr std::size_t kHelpCapacity = 255;
+inline constexpr std::size_t kTitleCapacity = data_fields::kTitle;
+inline constexpr std::size_t kHintCapacity = data_fields::kHint;
+inline constexpr std::size_t kHelpCapacity = data_fields::kHelp;
 
 template <int Last>
 using TextTable = IndexedTable<BoundedText, 1, Last>;
@@ -38,7 +39,7 @@ struct Catalogue {
   TextTable<kItems> ItemHelp{BoundedText(kHelpCapacity)};
   TextTable<kItems> GeneralFirstHelp{BoundedText(kHelpCapacity)};
   TextTable<kItems> PrecludedHelp{BoundedText(kHelpCapacity)};
-  TextTable<kItems> Prerequisites{BoundedText(40)};  // an ItemList
+  TextTable<kItems> Prerequisites{BoundedText(data_fields::kPrerequisites)};  // an ItemList
   // False only when the sixth line of the item's record is exactly "0".
   FlagTable<1, kItems> HasPrerequisites;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data_fields.h"
 #include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
@@ -26,7 +27,7 @@ using Messages = std::vector<std::string>;
 // A list for the message box: a heading, then one cell per entry, each the
 // entry and blanks to exactly 39 characters, so two cells fill a line. An
 // entry of 39 characters or more is cut to 38, keeping its cell's blank.
-inline constexpr std::size_t kListCellWidth = 39;
+inline constexpr std::size_t kListCellWidth = data_fields::kHelpCell;
 [[nodiscard]] std::string ListCell(std::string_view entry);
 
 enum class ListDisplay { kOnePiece, kInParts };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/data_fields.h"
 #include "tutor/rules/naming.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/screen.h"
@@ -31,7 +32,8 @@ std::string AskForTheName(Screen& screen, const RunState& run) {
   console.WriteText(" Type the name exactly as in the text book and then press Enter.");
   console.EndLine();
   console.SetTextColour(14);
-  const std::string typed = InputField(screen, 18, 4, 30, LettersOnly::kNo);
+  const std::string typed =
+      InputField(screen, 18, 4, static_cast<int>(data_fields::kTypedName), LettersOnly::kNo);
   HideCursor(screen);
   return FoldToCapitals(typed);
 }
