@@ -27,7 +27,8 @@ struct Candidate {
   int uses = 0;
   std::uint64_t rank = 0;  // the seat's random order, to break ties
   int unknown = 0;
-  auto operator<=>(const Candidate&) const = default;
+  // clang-tidy 14 takes the defaulted comparison for a 0 used as a pointer.
+  auto operator<=>(const Candidate&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Picks `count` unknowns of one group for one seat: first those the neighbour
