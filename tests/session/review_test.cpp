@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "session_fixture.h"
+#include "tutor/rules/student_commands.h"
 
 namespace vantolis::session_test {
 namespace {
@@ -167,6 +168,24 @@ TEST(Review, ExplanationsFollowTheHelpLevelAndAreRecorded) {
     EXPECT_EQ(Trimmed(last, 15),
               "          main menu line with none of the secondary menu boxes open.");
     for (const int i : {9, 10, 11, 12, 13}) EXPECT_TRUE(run.tutor->progress.ResultHelpUsed[i]);
+  }
+}
+
+TEST(Review, PointsToTheHelpAboutTheUnknownFromFourItemsAGroupLessTwo) {
+  const struct {
+    int group;
+    int obtained;
+    bool points;
+  } cases[] = {{1, 1, false}, {1, 2, true},  {2, 5, false},
+               {2, 6, true},  {3, 9, false}, {3, 10, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + ", " + std::to_string(c.obtained) + " items");
+    UnknownData unknown;
+    unknown.Group = static_cast<std::uint8_t>(c.group);
+    UserProgress progress;
+    // Results and derivatives alike count.
+    for (int k = 0; k < c.obtained; ++k) progress.Obtained[k % 2 == 0 ? 20 + k : 61 + k] = true;
+    EXPECT_EQ(ReviewPointsToUnknownHelp(unknown, progress), c.points);
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include "common/number_rule.h"
 #include "tutor/graphics/printers.h"
+#include "tutor/rules/student_commands.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
 #include "tutor/screen/screen.h"
 #include "tutor/screen/screen_layout.h"
-#include "tutor/screen/user_commands.h"
 
 namespace vantolis {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/menu_tables.h"
 #include "tutor/graphics/printers.h"
 #include "tutor/rules/gating.h"
 #include "tutor/rules/result_requests.h"
+#include "tutor/rules/student_commands.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
 #include "tutor/screen/screen.h"
@@ -45,31 +45,6 @@ void PlacePointerHome(Screen& screen, const RunState& run) {
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> UserCommandEntries(const Settings& settings) {
-  std::vector<std::uint8_t> entries;
-  for (const std::uint8_t record : menu_tables::UserCommandRecords()) {
-    if (record == menu_tables::kPrintRecord && settings.PrinterPort == Lpt::kNone) continue;
-    if (record == menu_tables::kEraseRecord && !settings.AllowUserRestart) continue;
-    entries.push_back(record);
-  }
-  entries.push_back(0);
-  return entries;
-}
-
-bool HasDataToShow(const Settings& settings, const UnknownData& unknown,
-                   const UserProgress& progress) {
-  for (int i = kFirstItem; i <= kLastResultItem; ++i) {
-    if (progress.Obtained[i]) return true;
-  }
-  if (settings.DerivativesBeforeName) return false;
-  const std::string_view derivatives = unknown.Derivatives.view();
-  const int count = ItemListCount(derivatives);
-  for (int k = 1; k <= count; ++k) {
-    if (progress.Obtained[ItemListNumber(derivatives, k)]) return true;
-  }
-  return false;
-}
 
 void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
                     Explanations explanations) {
@@ -131,16 +106,12 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
       }
       if (lines >= kDerivativePageLines) lines = NextPage(screen, run);
     }
-    if (explain) {
-      int obtained = 0;
-      for (const bool set : progress.Obtained) obtained += set ? 1 : 0;
-      if (obtained >= 4 * int{unknown.Group} - 2) {
-        console.SetTextColour(14);
-        console.EndLine();
-        line(14, "          More detailed help can be obtained by pressing F2 when at the");
-        line(14, "          main menu line with none of the secondary menu boxes open.");
-        lines += 2;
-      }
+    if (explain && ReviewPointsToUnknownHelp(unknown, progress)) {
+      console.SetTextColour(14);
+      console.EndLine();
+      line(14, "          More detailed help can be obtained by pressing F2 when at the");
+      line(14, "          main menu line with none of the secondary menu boxes open.");
+      lines += 2;
     }
     if (lines > 0) PressAnyKey(screen, run, 44, 17);
   }

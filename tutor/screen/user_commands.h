@@ -26,13 +26,4 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
 // A new given name for StudentName (an empty input gives an empty name).
 void ChangeStudentName(Screen& screen, const RunState& run, UserProgress& progress);
 
-// The catalogue menu records the box offers, ended by 0: 7, 8, 9 when a
-// printer port is set, 10, and 11 when a student may erase the record.
-[[nodiscard]] std::vector<std::uint8_t> UserCommandEntries(const Settings& settings);
-
-// The unknown has data to show: an obtained item 1..60, or (unless a
-// derivative is needed before naming) an obtained derivative of its list.
-[[nodiscard]] bool HasDataToShow(const Settings& settings, const UnknownData& unknown,
-                                 const UserProgress& progress);
-
 }  // namespace vantolis

@@ -2,6 +2,7 @@
 
 #include "common/menu_tables.h"
 #include "tutor/rules/naming.h"
+#include "tutor/rules/student_commands.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/naming_dialogue.h"
 #include "tutor/screen/primitives.h"
