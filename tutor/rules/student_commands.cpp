@@ -2,6 +2,7 @@
 
 #include "common/item_numbers.h"
 #include "common/menu_tables.h"
+#include "tutor/rules/gating.h"
 
 namespace vantolis {
 
@@ -34,6 +35,11 @@ bool ReviewPointsToUnknownHelp(const UnknownData& unknown, const UserProgress& p
   int obtained = 0;
   for (const bool set : progress.Obtained) obtained += set ? 1 : 0;
   return obtained >= 4 * int{unknown.Group} - 2;
+}
+
+std::string ReviewExplanation(const UnknownWork& work, int item) {
+  work.progress.ResultHelpUsed[item] = true;
+  return ResultHelpAllowed(work) ? work.unknown.ResultHelp[item].str() : kHelpDisabledText;
 }
 
 }  // namespace vantolis

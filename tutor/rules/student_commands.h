@@ -4,11 +4,13 @@
 // the review with explanations points to the help about the unknown.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tutor/records/settings.h"
 #include "tutor/records/unknown_data.h"
 #include "tutor/records/user_progress.h"
+#include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
 
@@ -25,5 +27,10 @@ namespace vantolis {
 // the student has obtained 4 x group - 2 items or more.
 [[nodiscard]] bool ReviewPointsToUnknownHelp(const UnknownData& unknown,
                                              const UserProgress& progress);
+
+// What the review with explanations shows under an obtained result: its help,
+// or the refusal when the supervisor has switched help about results off;
+// either way the result's help counts as used.
+[[nodiscard]] std::string ReviewExplanation(const UnknownWork& work, int item);
 
 }  // namespace vantolis

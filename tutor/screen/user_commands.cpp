@@ -3,8 +3,6 @@
 #include <string>
 
 #include "tutor/graphics/printers.h"
-#include "tutor/rules/gating.h"
-#include "tutor/rules/result_requests.h"
 #include "tutor/rules/student_commands.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/printing.h"
@@ -52,7 +50,7 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
   const Settings& settings = work.settings;
   const Catalogue& catalogue = work.catalogue;
   const UnknownData& unknown = work.unknown;
-  UserProgress& progress = work.progress;
+  const UserProgress& progress = work.progress;
   const bool explain = explanations == Explanations::kWith;
   if (run.MousePresent) screen.mouse.HideMousePointer();
   console.SetTextColour(11);
@@ -81,9 +79,7 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
         line(14, unknown.ResultText[i].view());
       }
       if (explain) {
-        line(15, ResultHelpAllowed(work) ? unknown.ResultHelp[i].view()
-                                         : std::string_view(kHelpDisabledText));
-        progress.ResultHelpUsed[i] = true;
+        line(15, ReviewExplanation(work, i));
         ++lines;
       }
       console.EndLine();
