@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/pc_keys.h"
+#include "tutor/rules/menu_help.h"
 #include "tutor/screen/menu_command.h"
 #include "tutor/screen/primitives.h"
 #include "tutor/screen/screen.h"
@@ -18,9 +19,6 @@ constexpr int kBlanksAfterTitle = menu_line::kBlanksAfterTitle;
 // The last column the line writes: a character in column 80 of a one-row
 // window would wrap and scroll the line away.
 constexpr int kLastLineColumn = kScreenColumns - 1;
-// F1 on item 5 when a student may not erase the record: the help is cut
-// before the sentence about doing so.
-constexpr std::size_t kCutItem5Help = 101;
 
 // Writes `text` at the cursor of the menu line, but nothing past column 79.
 void WriteOnLine(Console& console, std::string_view text) {
@@ -230,13 +228,8 @@ void MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
     run.FirstPass = false;
     return;
   }
-  std::string text = catalogue.MenuHelp[run.MenuItem].str();
-  if (run.MenuItem == 5 && !settings.AllowUserRestart) {
-    text.resize(std::min(text.size(), kCutItem5Help));
-    text += ".";
-  }
-  MessageBox(screen, run, text);
-  progress.MenuHelpUsed[run.MenuItem] = true;
+  MessageBox(screen, run, MainMenuHelpText(catalogue, settings, run.MenuItem));
+  RecordMainMenuHelpSeen(progress, run.MenuItem);
 }
 
 }  // namespace vantolis
