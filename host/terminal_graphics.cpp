@@ -1,6 +1,7 @@
 #include "host/terminal_graphics.h"
 
 #include <array>
+#include <cstdio>
 
 #include "host/key_decoder.h"
 #include "host/png_image.h"
@@ -71,7 +72,9 @@ bool InsideTmux(const char* tmux_variable, std::string_view term) {
 }
 
 std::string GraphicsQuery() {
-  return "\x1b_Gi=" + std::string(kQueryId) + ",s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+  std::string query = "\x1b_Gi=";
+  query.append(kQueryId).append(",s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\");
+  return query;
 }
 
 bool AnswerSpeaksGraphics(std::string_view bytes) {
@@ -79,7 +82,8 @@ bool AnswerSpeaksGraphics(std::string_view bytes) {
   decoder.ExpectApplicationStrings(true);
   std::vector<TerminalEvent> events;
   decoder.Feed(bytes, events);
-  const std::string ok = "Gi=" + std::string(kQueryId) + ";OK";
+  std::string ok = "Gi=";
+  ok.append(kQueryId).append(";OK");
   for (const TerminalEvent& e : events) {
     if (e.kind == TerminalEvent::Kind::kApplicationString && e.text == ok) return true;
   }
@@ -106,7 +110,9 @@ std::string EncodeGraphicsPicture(const IndexedImage& picture, int cols, int row
     const bool last = at + kChunk >= payload.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=100,C=1,c=" + std::to_string(cols) + ",r=" + std::to_string(rows) + ",";
+      char size[64];
+      std::snprintf(size, sizeof size, "a=T,f=100,C=1,c=%d,r=%d,", cols, rows);
+      out += size;
     }
     out += last ? "q=2,m=0;" : "q=2,m=1;";
     out.append(payload, at, kChunk);
