@@ -50,18 +50,24 @@ std::string Cp437ToText(std::string_view bytes, TerminalCharset charset) {
     const char32_t ch = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
     if (charset == TerminalCharset::kAscii) {
       out += ToAsciiGlyph(ch).ascii;
-    } else if (ch < 0x80) {
-      out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      out += static_cast<char>(0xC0 | (ch >> 6));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
     } else {
-      out += static_cast<char>(0xE0 | (ch >> 12));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
+      AppendUtf8(out, ch);
     }
   }
   return out;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | ((ch >> 12) & 0x0F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
 }
 
 }  // namespace vantolis

@@ -27,4 +27,7 @@ namespace vantolis {
 // ToAsciiGlyph: box lines as + - |, accents off, anything else a ?).
 [[nodiscard]] std::string Cp437ToText(std::string_view bytes, TerminalCharset charset);
 
+// Appends `ch` (a character of the Basic Multilingual Plane) in UTF-8.
+void AppendUtf8(std::string& out, char32_t ch);
+
 }  // namespace vantolis

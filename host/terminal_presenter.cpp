@@ -110,6 +110,7 @@ class TerminalPresenter final : public ConsolePresenter {
   void SettlePictureKind();
   void FinishAsking();
   void DrawCells();
+  [[nodiscard]] std::string CellsAsBytes() const;
   void DrawGraphicsProtocol();
   void RemoveGraphicsPictures();
   // A graphics protocol command as the terminal must get it (through tmux).
@@ -464,6 +465,16 @@ void TerminalPresenter::DrawCells() {
   const CellStyle style =
       picture_kind_ == PictureKind::kBlocks ? CellStyle::kHalfBlocks : CellStyleFor(facts_);
   cells_ = ToCells(picture_, picture_.text_runs, style, COLS, LINES);
+  // Written whole where the terminal allows, as sixel pictures are: curses
+  // compares, moves and writes cell by cell and line by line (most of the
+  // start-up's drawing time), where a picture is drawn whole anyway.
+  const std::string bytes = CellsAsBytes();
+  if (!bytes.empty()) {
+    refresh();
+    WriteRaw(bytes);
+    clearok(curscr, TRUE);  // curses no longer knows what the screen shows
+    return;
+  }
   for (int row = 0; row < cells_.rows; ++row) {
     for (int col = 0; col < cells_.cols; ++col) {
       const PictureCell& cell = cells_.At(col, row);
@@ -475,6 +486,58 @@ void TerminalPresenter::DrawCells() {
     }
   }
   refresh();
+}
+
+// The cells as the bytes that draw them, ending in the plain colours curses
+// left the terminal in; empty where the terminal needs curses' care: no
+// UTF-8, colours that need bold or reverse, no setaf or setab, or a last
+// cell that would scroll the screen.
+std::string TerminalPresenter::CellsAsBytes() const {
+  bool failed = false;
+  const auto append = [&failed](std::string& to, const char* sequence) {
+    failed = failed || sequence == nullptr;
+    if (sequence != nullptr) to += sequence;
+  };
+  const std::string place = Capability("cup"), fg_to = Capability("setaf"),
+                    bg_to = Capability("setab"), plain = Capability("sgr0");
+  if (!facts_.utf8_locale || place.empty() || fg_to.empty() || bg_to.empty() || plain.empty()) {
+    return {};
+  }
+  const bool last_cell_scrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  if (last_cell_scrolls && cells_.left_col + cells_.cols >= COLS &&
+      cells_.top_row + cells_.rows >= LINES) {
+    return {};
+  }
+  const auto& pairs = colours_.Pairs();
+  std::string out;
+  int fg_now = -1, bg_now = -1;
+  for (int row = 0; row < cells_.rows; ++row) {
+    append(out, tiparm(place.c_str(), cells_.top_row + row, cells_.left_col));
+    for (int col = 0; col < cells_.cols; ++col) {
+      const PictureCell& cell = cells_.At(col, row);
+      const TerminalColours::Look look = colours_.For(cell.fg, cell.bg);
+      const auto index = static_cast<std::size_t>(look.pair - 1);
+      if (look.bold || look.reverse || look.pair <= 0 || index >= pairs.size()) return {};
+      if (pairs[index].fg != fg_now) {
+        fg_now = pairs[index].fg;
+        append(out, tiparm(fg_to.c_str(), fg_now));
+      }
+      if (pairs[index].bg != bg_now) {
+        bg_now = pairs[index].bg;
+        append(out, tiparm(bg_to.c_str(), bg_now));
+      }
+      AppendUtf8(out, cell.glyph);
+    }
+  }
+  // What curses believes the terminal shows after its own drawing: plain
+  // text in pair 0.
+  out += plain;
+  short fg = -1, bg = -1;
+  if (pair_content(0, &fg, &bg) == OK && fg >= 0 && bg >= 0) {
+    append(out, tiparm(fg_to.c_str(), fg));
+    append(out, tiparm(bg_to.c_str(), bg));
+  }
+  return failed ? std::string() : out;
 }
 
 void TerminalPresenter::Redraw() {
