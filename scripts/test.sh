@@ -10,11 +10,12 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOLIS_WERROR=ON
 cmake --build build -j"$jobs"
 
-# A user's build: Release (-O3), where GCC finds warnings the developer build
-# does not. Users build it without -Werror; CI holds it to the same standard.
-# Only the programs and their data, so it stays cheap.
+# A user's build: Release, where GCC finds warnings the developer build does
+# not. Users build it without -Werror; CI holds it to the same standard. Only
+# the programs and their data, and the master made of them, which must still
+# fit setup's floppy (the build fails past 2,000,000 bytes).
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVANTOLIS_WERROR=ON -DVANTOLIS_BENCH=OFF
-cmake --build build-release -j"$jobs" --target vantolis_programs
+cmake --build build-release -j"$jobs" --target vantolis_programs master
 
 # The fuzz targets, briefly: a fixed number of inputs from a fixed seed
 # (scripts/fuzz.sh; VANTOLIS_FUZZ_RUNS and VANTOLIS_FUZZ_SECONDS set them).
