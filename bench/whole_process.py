@@ -71,6 +71,9 @@ class Pty:
             window = self.tail + data
             if DEVICE_ATTRIBUTES_QUERY in window:
                 os.write(self.master, DEVICE_ATTRIBUTES_ANSWER)
+                # Answered: what is kept for a query split across reads
+                # starts after it, so it is not answered again.
+                window = window[window.rfind(DEVICE_ATTRIBUTES_QUERY) + len(DEVICE_ATTRIBUTES_QUERY):]
             self.tail = window[-8:]
         return last
 
