@@ -25,8 +25,8 @@
 
 #include "host/terminal_presenter.h"
 #include "pty_screen.h"
-#include "session_as_main.h"
 #include "staged_program.h"
+#include "tutor/program/run_tutor.h"
 
 namespace vantolis {
 namespace {
@@ -101,7 +101,7 @@ std::chrono::nanoseconds ThreadCpu(clockid_t clock) {
 void BM_KeyToScreenOnPty(benchmark::State& state) {
   const bool in_box = state.range(0) == 1;
   const bench::StagedProgram program;
-  const std::string here = bench::CurrentDirectory();
+  const std::string here = CurrentDirectory();
   ::setenv("TERM", "xterm-256color", 1);
   ::setenv("LC_ALL", "C.UTF-8", 1);
   PtyScreen pty(25, 80);
@@ -113,7 +113,7 @@ void BM_KeyToScreenOnPty(benchmark::State& state) {
       auto presenter = OpenTerminalPresenter(error);
       if (!presenter) return;
       opened = true;
-      (void)bench::RunSessionAsMainDoes(*presenter, program.dir(), here);
+      (void)RunTutor(*presenter, LoadHostConfig(program.dir()), program.dir(), here);
     });
     clockid_t session_clock{};
     pthread_getcpuclockid(session.native_handle(), &session_clock);

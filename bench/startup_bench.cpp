@@ -9,8 +9,8 @@
 
 #include "common/line_reader.h"
 #include "host/scripted_presenter.h"
-#include "session_as_main.h"
 #include "staged_program.h"
+#include "tutor/program/run_tutor.h"
 
 namespace vantolis {
 namespace {
@@ -44,7 +44,8 @@ class UntilWelcomePicture : public ScriptedPresenter {
 bool StartUpOnce(const std::string& program_dir, const std::string& saved_directory) {
   UntilWelcomePicture presenter;
   try {
-    benchmark::DoNotOptimize(bench::RunSessionAsMainDoes(presenter, program_dir, saved_directory));
+    benchmark::DoNotOptimize(
+        RunTutor(presenter, LoadHostConfig(program_dir), program_dir, saved_directory));
   } catch (const ScriptExhausted&) {
     return false;  // it waited on a text screen first: a message, not the welcome
   }
@@ -53,7 +54,7 @@ bool StartUpOnce(const std::string& program_dir, const std::string& saved_direct
 
 void BM_StartUpToWelcomeScreen(benchmark::State& state) {
   const bench::StagedProgram program;
-  const std::string here = bench::CurrentDirectory();
+  const std::string here = CurrentDirectory();
   bool reached = true;
   for ([[maybe_unused]] auto _ : state) reached = StartUpOnce(program.dir(), here) && reached;
   (void)::chdir(here.c_str());
@@ -83,7 +84,7 @@ void BM_StartUpWithoutIniToItsMessage(benchmark::State& state) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("vantolis-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string here = bench::CurrentDirectory();
+  const std::string here = CurrentDirectory();
   for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(StartUpOnce(dir.string() + "/", here));
   }

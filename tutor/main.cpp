@@ -1,8 +1,5 @@
 // The tutor's entry point: the host services, the presenter, the run.
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,51 +9,9 @@
 #include "host/host_config.h"
 #include "host/host_paths.h"
 #include "host/presenter_factory.h"
-#include "host/printer_targets.h"
-#include "host/system_clock.h"
 #include "host/terminal_charset.h"
 #include "host/text_out.h"
-#include "tutor/session/closed_session.h"
-#include "tutor/session/tutor.h"
-
-namespace {
-
-std::string CurrentDirectory() {
-  char buffer[PATH_MAX];
-  if (::getcwd(buffer, sizeof buffer) == nullptr) return {};
-  return buffer;
-}
-
-// Runs the tutor on the presenter; the presenter is given back (and with it
-// the terminal) before this returns.
-vantolis::SessionOutcome RunTutor(std::unique_ptr<vantolis::ConsolePresenter> presenter,
-                                  const vantolis::HostConfig& config,
-                                  const std::string& program_dir,
-                                  std::vector<std::string>& path_problems) {
-  using namespace vantolis;
-  SystemClock clock;
-  ClockSeededRandom random;
-  const std::string home = HomeDirectoryOfUser();  // one look-up in the user database
-  const HostPrinters printers = MakeHostPrinters(config, program_dir, home);
-  const PathMap paths(config, home, program_dir);
-  TutorHost host{*presenter, clock, random, paths, program_dir, printers.Ports()};
-  Tutor tutor(host);
-  tutor.settings.ProgramDir = program_dir;
-  tutor.run.SavedDirectory = CurrentDirectory();
-  vantolis::SessionOutcome outcome = RunTutorSession(tutor);
-  path_problems = paths.problems();
-  // A printer target that could not be written: the screen showed only that
-  // the printer was not ready.
-  for (const auto& [name, port] :
-       {std::pair{"LPT1", printers.lpt1.get()}, std::pair{"LPT2", printers.lpt2.get()}}) {
-    if (port != nullptr && !port->Problem().empty()) {
-      path_problems.push_back(std::string(name) + " cannot print: " + port->Problem());
-    }
-  }
-  return outcome;
-}
-
-}  // namespace
+#include "tutor/program/run_tutor.h"
 
 int main(int argc, char** argv) {
   using namespace vantolis;
@@ -72,10 +27,11 @@ int main(int argc, char** argv) {
     WriteText(stderr, {"vantolis: ", SafeForTerminal(error, LocaleCharset()), "\n"});
     return 1;
   }
-  std::vector<std::string> path_problems;
-  const SessionOutcome outcome = RunTutor(std::move(presenter), config, program_dir, path_problems);
+  const TutorRun run = RunTutor(*presenter, config, program_dir, CurrentDirectory());
+  presenter.reset();
   // The screen has been given back: now what could not be said on it, each
   // screen byte as the character it showed.
+  const SessionOutcome& outcome = run.outcome;
   const TerminalCharset charset = LocaleCharset();
   for (const std::string& line : outcome.screen_lines)
     WriteText(stderr, {Cp437ToText(line, charset), "\n"});
@@ -88,7 +44,7 @@ int main(int argc, char** argv) {
   for (const std::string& line : config.bad_lines) {
     WriteText(stderr, {"vantolis: ignored ", SafeForTerminal(line, charset), "\n"});
   }
-  for (const std::string& problem : path_problems) {
+  for (const std::string& problem : run.problems) {
     WriteText(stderr, {"vantolis: ", SafeForTerminal(problem, charset), "\n"});
   }
   return outcome.exit_code;
