@@ -45,7 +45,9 @@ TEST(UnknownFlow, FinishingAnUnknownMovesItsPairAndSaysWhatFollows) {
     SCOPED_TRACE(c.assigned);
     UserProgress progress = HavingCompleted(c.completed);
     progress.AssignedUnknowns = c.assigned;
-    EXPECT_EQ(FinishCurrentUnknown(progress), c.next);
+    const FinishedUnknown finished = FinishCurrentUnknown(progress);
+    EXPECT_EQ(finished.next, c.next);
+    ApplyFinishedUnknown(progress, finished);
     EXPECT_EQ(progress.AssignedUnknowns.str(), c.assigned_after);
     EXPECT_EQ(progress.CompletedUnknowns.str(), c.completed_after);
   }

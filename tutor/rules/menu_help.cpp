@@ -19,8 +19,12 @@ std::string MainMenuHelpText(const Catalogue& catalogue, const Settings& setting
   return text;
 }
 
-void RecordMainMenuHelpSeen(UserProgress& progress, int item) {
-  progress.MenuHelpUsed[item] = true;
+ProgressMarks MainMenuHelpSeenMarks(int item) {
+  return {{ProgressFlag::kMenuHelpUsed, item}};
+}
+
+ProgressMarks ItemHelpSeenMarks(int item) {
+  return {{ProgressFlag::kItemHelpUsed, item}};
 }
 
 }  // namespace vantolis

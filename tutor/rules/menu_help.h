@@ -1,12 +1,13 @@
 #pragma once
-// F1 on the main menu line, after the first pass: the highlighted item's help
-// from the catalogue, and what having seen it records in the progress.
+// F1's help: on the main menu line, after the first pass, the highlighted
+// item's help from the catalogue; and what having seen it (there, or on an
+// item in a box of data items) marks in the progress.
 
 #include <string>
 
 #include "tutor/records/catalogue.h"
 #include "tutor/records/settings.h"
-#include "tutor/records/user_progress.h"
+#include "tutor/rules/progress_marks.h"
 
 namespace vantolis {
 
@@ -15,7 +16,10 @@ namespace vantolis {
 [[nodiscard]] std::string MainMenuHelpText(const Catalogue& catalogue, const Settings& settings,
                                            int item);
 
-// The help of the item has been shown: it counts as used.
-void RecordMainMenuHelpSeen(UserProgress& progress, int item);
+// The help of main-menu item 1..6 has been shown: it counts as used.
+[[nodiscard]] ProgressMarks MainMenuHelpSeenMarks(int item);
+
+// F1's help on a data item in a pull-down box has been shown: it counts as used.
+[[nodiscard]] ProgressMarks ItemHelpSeenMarks(int item);
 
 }  // namespace vantolis

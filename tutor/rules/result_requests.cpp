@@ -19,12 +19,12 @@ constexpr char kUnsuitableText[] = "This is an unsuitable derivative.";
 constexpr char kGetResultFirstText[] = "Get the result before seeking help.";
 
 // Marks every item that the result of `item` rules out; "#" rules out none.
-void ApplyPrecludes(const UnknownWork& work, int item) {
+void MarkPrecludes(const UnknownWork& work, int item, ProgressMarks& marks) {
   const BoundedText& precludes = work.unknown.Precludes[item];
   if (precludes == "#") return;
   const int count = ItemListCount(precludes.view());
   for (int k = 1; k <= count; ++k)
-    work.progress.Precluded[ItemListNumber(precludes.view(), k)] = true;
+    marks.push_back({ProgressFlag::kPrecluded, ItemListNumber(precludes.view(), k)});
 }
 
 bool APrerequisiteIsObtained(const UnknownWork& work, int item) {
@@ -36,79 +36,83 @@ bool APrerequisiteIsObtained(const UnknownWork& work, int item) {
   return false;
 }
 
+// The last place of `item` in the unknown's list of derivatives, or 0.
+int PlaceInDerivatives(const UnknownWork& work, int item) {
+  const std::string_view derivatives = work.unknown.Derivatives.view();
+  int found = 0;
+  const int count = ItemListCount(derivatives);
+  for (int k = 1; k <= count; ++k) {
+    if (ItemListNumber(derivatives, k) == item) found = k;
+  }
+  return found;
+}
+
 }  // namespace
 
-std::string AnswerTestRequest(const UnknownWork& work, int item) {
-  UserProgress& progress = work.progress;
-  std::string text;
-  if (progress.Precluded[item]) {
-    progress.PrecludedTried[item] = true;
-    text = kPrecludedText;
+RuleOutcome AnswerTestRequest(const UnknownWork& work, int item) {
+  RuleOutcome out;
+  if (work.progress.Precluded[item]) {
+    out.marks.push_back({ProgressFlag::kPrecludedTried, item});
+    out.text = kPrecludedText;
   } else if (work.catalogue.HasPrerequisites[item] && !APrerequisiteIsObtained(work, item)) {
-    progress.TooSpecificTried[item] = true;
-    text = kTooSpecificText;
+    out.marks.push_back({ProgressFlag::kTooSpecificTried, item});
+    out.text = kTooSpecificText;
   } else {
-    text = work.unknown.ResultText[item].str();
-    progress.Obtained[item] = true;
-    ApplyPrecludes(work, item);
+    out.text = work.unknown.ResultText[item].str();
+    out.marks.push_back({ProgressFlag::kObtained, item});
+    MarkPrecludes(work, item, out.marks);
   }
-  return text;
+  return out;
 }
 
 std::string SpectrumHelpText(const UnknownWork& work, int item) {
   return ResultHelpAllowed(work) ? work.unknown.ResultHelp[item].str() : kHelpDisabledText;
 }
 
-void RecordSpectrumSeen(const UnknownWork& work, int item, bool help_shown) {
-  work.progress.Obtained[item] = true;
-  if (help_shown && ResultHelpAllowed(work)) work.progress.ResultHelpUsed[item] = true;
-  ApplyPrecludes(work, item);
+ProgressMarks SpectrumSeenMarks(const UnknownWork& work, int item, bool help_shown) {
+  ProgressMarks marks{{ProgressFlag::kObtained, item}};
+  if (help_shown && ResultHelpAllowed(work)) marks.push_back({ProgressFlag::kResultHelpUsed, item});
+  MarkPrecludes(work, item, marks);
+  return marks;
 }
 
-std::string AnswerDerivativeRequest(const UnknownWork& work, int item) {
-  std::string text;
-  const std::string_view derivatives = work.unknown.Derivatives.view();
+RuleOutcome AnswerDerivativeRequest(const UnknownWork& work, int item) {
+  RuleOutcome out;
   if (!EssentialTestsDone(work)) {
-    work.progress.DerivativeTooEarly[DerivativeNumber(item)] = true;
-    text = kTooEarlyText;
-  } else if (ItemListCount(derivatives) == 0) {
-    text = kNoDerivativesText;
+    out.marks.push_back({ProgressFlag::kDerivativeTooEarly, DerivativeNumber(item)});
+    out.text = kTooEarlyText;
+  } else if (ItemListCount(work.unknown.Derivatives.view()) == 0) {
+    out.text = kNoDerivativesText;
+  } else if (const int found = PlaceInDerivatives(work, item); found > 0) {
+    out.marks.push_back({ProgressFlag::kObtained, item});
+    out.text = work.unknown.DerivativeResult[found].str();
   } else {
-    int found = 0;  // the last place of the item in the list
-    const int count = ItemListCount(derivatives);
-    for (int k = 1; k <= count; ++k) {
-      if (ItemListNumber(derivatives, k) == item) found = k;
-    }
-    if (found > 0) {
-      work.progress.Obtained[item] = true;
-      text = work.unknown.DerivativeResult[found].str();
-    } else {
-      work.progress.UnsuitableDerivative[DerivativeNumber(item)] = true;
-      text = kUnsuitableText;
-    }
+    out.marks.push_back({ProgressFlag::kUnsuitableDerivative, DerivativeNumber(item)});
+    out.text = kUnsuitableText;
   }
-  return text;
+  return out;
 }
 
-std::string AnswerResultHelp(const UnknownWork& work, int item) {
+RuleOutcome AnswerResultHelp(const UnknownWork& work, int item) {
   const UserProgress& progress = work.progress;
   const Catalogue& catalogue = work.catalogue;
-  std::string text;
+  RuleOutcome out;
   if (item < kFirstDerivativeItem && progress.Precluded[item]) {
-    text = catalogue.PrecludedHelp[item].str();
+    out.text = catalogue.PrecludedHelp[item].str();
   } else if (catalogue.HasPrerequisites[item] && !progress.Obtained[item]) {
-    text = catalogue.GeneralFirstHelp[item].str();
+    out.text = catalogue.GeneralFirstHelp[item].str();
   } else if (!progress.Obtained[item]) {
-    text = kGetResultFirstText;
+    out.text = kGetResultFirstText;
   } else if (!ResultHelpAllowed(work)) {
-    text = kHelpDisabledText;
+    out.text = kHelpDisabledText;
   } else if (item < kFirstDerivativeItem) {
-    text = work.unknown.ResultHelp[item].str();
-    work.progress.ResultHelpUsed[item] = true;
+    out.text = work.unknown.ResultHelp[item].str();
+    out.marks.push_back({ProgressFlag::kResultHelpUsed, item});
   } else {
-    text = "This derivative is formed since the unknown is a " + work.unknown.ClassText.str() + ".";
+    out.text =
+        "This derivative is formed since the unknown is a " + work.unknown.ClassText.str() + ".";
   }
-  return text;
+  return out;
 }
 
 }  // namespace vantolis

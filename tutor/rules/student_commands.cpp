@@ -37,9 +37,9 @@ bool ReviewPointsToUnknownHelp(const UnknownData& unknown, const UserProgress& p
   return obtained >= 4 * int{unknown.Group} - 2;
 }
 
-std::string ReviewExplanation(const UnknownWork& work, int item) {
-  work.progress.ResultHelpUsed[item] = true;
-  return ResultHelpAllowed(work) ? work.unknown.ResultHelp[item].str() : kHelpDisabledText;
+RuleOutcome ReviewExplanation(const UnknownWork& work, int item) {
+  return {ResultHelpAllowed(work) ? work.unknown.ResultHelp[item].str() : kHelpDisabledText,
+          {{ProgressFlag::kResultHelpUsed, item}}};
 }
 
 }  // namespace vantolis

@@ -10,6 +10,7 @@
 #include "tutor/records/settings.h"
 #include "tutor/records/unknown_data.h"
 #include "tutor/records/user_progress.h"
+#include "tutor/rules/progress_marks.h"
 #include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
@@ -30,7 +31,7 @@ namespace vantolis {
 
 // What the review with explanations shows under an obtained result: its help,
 // or the refusal when the supervisor has switched help about results off;
-// either way the result's help counts as used.
-[[nodiscard]] std::string ReviewExplanation(const UnknownWork& work, int item);
+// either way the result's help counts as used (the outcome's mark).
+[[nodiscard]] RuleOutcome ReviewExplanation(const UnknownWork& work, int item);
 
 }  // namespace vantolis

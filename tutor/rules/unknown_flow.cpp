@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/bounded_text.h"
 #include "common/unknown_numbers.h"
 
 namespace vantolis {
@@ -44,11 +45,19 @@ bool ListHoldsUnknown(std::string_view list, int number) {
   return false;
 }
 
-NextStep FinishCurrentUnknown(UserProgress& progress) {
+FinishedUnknown FinishCurrentUnknown(const UserProgress& progress) {
   const std::string assigned = progress.AssignedUnknowns.str();
-  progress.CompletedUnknowns.Append(assigned.substr(0, 2));
-  progress.AssignedUnknowns = assigned.size() > 2 ? assigned.substr(2) : std::string();
-  return progress.AssignedUnknowns.empty() ? NextStep::kOfferMore : NextStep::kAnnounceNext;
+  BoundedText completed = progress.CompletedUnknowns;
+  completed.Append(assigned.substr(0, 2));
+  FinishedUnknown finished{.assigned = assigned.size() > 2 ? assigned.substr(2) : std::string(),
+                           .completed = completed.str()};
+  finished.next = finished.assigned.empty() ? NextStep::kOfferMore : NextStep::kAnnounceNext;
+  return finished;
+}
+
+void ApplyFinishedUnknown(UserProgress& progress, const FinishedUnknown& finished) {
+  progress.CompletedUnknowns = finished.completed;
+  progress.AssignedUnknowns = finished.assigned;
 }
 
 MoreUnknowns ChooseMoreUnknowns(const Settings& settings, const UserProgress& progress,

@@ -21,9 +21,17 @@ enum class NextStep : std::uint8_t {
   kOfferMore,     // none is left: more are offered
 };
 
-// Moves the finished unknown (the first pair of AssignedUnknowns) to the end
-// of CompletedUnknowns and answers what follows.
-[[nodiscard]] NextStep FinishCurrentUnknown(UserProgress& progress);
+// The lists once the finished unknown (the first pair of AssignedUnknowns)
+// has moved to the end of CompletedUnknowns, and what follows.
+struct FinishedUnknown {
+  std::string assigned;   // AssignedUnknowns without its first pair
+  std::string completed;  // CompletedUnknowns with it appended (within 255)
+  NextStep next = NextStep::kOfferMore;
+};
+[[nodiscard]] FinishedUnknown FinishCurrentUnknown(const UserProgress& progress);
+
+// Sets the progress's two lists to the finished answer's.
+void ApplyFinishedUnknown(UserProgress& progress, const FinishedUnknown& finished);
 
 // The unknowns assigned to a student who asks for more: every advanced
 // unknown (60 to Group3LastUnknown) not yet completed when there are at most

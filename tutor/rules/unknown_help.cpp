@@ -22,9 +22,10 @@ std::string ClassSentence(const UnknownWork& work, std::string_view opening) {
   return std::string(opening) + work.unknown.ClassText.str() + ".";
 }
 
-void HelpWithEssentialTests(const UnknownWork& work, Messages& out) {
+void HelpWithEssentialTests(const UnknownWork& work, HelpAnswer& answer) {
+  Messages& out = answer.messages;
   const UnknownData& unknown = work.unknown;
-  work.progress.UnknownHelpUsed[2] = true;
+  answer.marks.push_back({ProgressFlag::kUnknownHelpUsed, 2});
   AppendList(out, "Considered essential for this unknown are results for all of the following:- ",
              TitlesOf(work, unknown.EssentialAll.view()), ListDisplay::kOnePiece);
   if (ItemListCount(unknown.EssentialOneOf.view()) > 0) {
@@ -35,7 +36,8 @@ void HelpWithEssentialTests(const UnknownWork& work, Messages& out) {
     out.emplace_back("Three of the main types of spectra may replace this requirement.");
 }
 
-void HelpWithDerivatives(const UnknownWork& work, Messages& out) {
+void HelpWithDerivatives(const UnknownWork& work, HelpAnswer& answer) {
+  Messages& out = answer.messages;
   const UnknownData& unknown = work.unknown;
   if (!EssentialTestsDone(work)) {
     std::string text = "Essential tests ";
@@ -48,7 +50,7 @@ void HelpWithDerivatives(const UnknownWork& work, Messages& out) {
     out.emplace_back("There are no derivatives considered essential for this unknown.");
     return;
   }
-  work.progress.UnknownHelpUsed[3] = true;
+  answer.marks.push_back({ProgressFlag::kUnknownHelpUsed, 3});
   out.emplace_back(
       ClassSentence(work, "Details that have been obtained so far show that the unknown is a "));
   AppendList(out, "At least one of these has to be completed to identity the unknown properly:-  ",
@@ -56,13 +58,14 @@ void HelpWithDerivatives(const UnknownWork& work, Messages& out) {
   out.emplace_back("Looking at several spectra may be used to replace this requirement.");
 }
 
-void HelpWithTheName(const UnknownWork& work, Messages& out) {
+void HelpWithTheName(const UnknownWork& work, HelpAnswer& answer) {
+  Messages& out = answer.messages;
   const UnknownData& unknown = work.unknown;
   if (!EssentialTestsDone(work)) {
     out.emplace_back("You must really want to guess. Sufficient facts have not yet been obtained.");
     return;
   }
-  work.progress.UnknownHelpUsed[4] = true;
+  answer.marks.push_back({ProgressFlag::kUnknownHelpUsed, 4});
   if (!DerivativeRequirementMet(work)) {
     out.emplace_back(
         ClassSentence(work, "Results that have been obtained so far show that the unknown is a "));
@@ -104,36 +107,37 @@ bool TriedEnough(const UnknownWork& work, int kind) {
   return count >= 2 * (int{work.unknown.Group} + weight);
 }
 
-Messages AnswerUnknownHelp(const UnknownWork& work, int kind) {
-  Messages out;
+HelpAnswer AnswerUnknownHelp(const UnknownWork& work, int kind) {
+  HelpAnswer answer;
+  Messages& out = answer.messages;
   if (kind == 5 || kind == 6) {
     out.emplace_back("No help is available.");
-    return out;
+    return answer;
   }
   if (int{work.settings.MenuHelpLevel} <= int{work.unknown.Group}) {
     out.emplace_back(kHelpDisabledText);
-    return out;
+    return answer;
   }
   if (!TriedEnough(work, kind)) {
     out.emplace_back("Try a bit more yourself before seeking help.");
-    return out;
+    return answer;
   }
   switch (kind) {
     case 1:
     case 2:
-      HelpWithEssentialTests(work, out);
+      HelpWithEssentialTests(work, answer);
       break;
     case 3:
-      HelpWithDerivatives(work, out);
+      HelpWithDerivatives(work, answer);
       break;
     case 4:
-      HelpWithTheName(work, out);
+      HelpWithTheName(work, answer);
       break;
     default:
       out.emplace_back("No help is available.");
       break;
   }
-  return out;
+  return answer;
 }
 
 }  // namespace vantolis

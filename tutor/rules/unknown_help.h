@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_fields.h"
+#include "tutor/rules/progress_marks.h"
 #include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
@@ -16,8 +17,12 @@ namespace vantolis {
 // Texts shown one after another, each in its own message box.
 using Messages = std::vector<std::string>;
 
-// The help of a kind, and what asking for it records in the progress.
-[[nodiscard]] Messages AnswerUnknownHelp(const UnknownWork& work, int kind);
+// The help of a kind, and the marks asking for it sets in the progress.
+struct HelpAnswer {
+  Messages messages;
+  ProgressMarks marks;
+};
+[[nodiscard]] HelpAnswer AnswerUnknownHelp(const UnknownWork& work, int kind);
 
 // The student has obtained enough results (of all kinds) for help of this
 // kind: 2 x (group + 1) for kinds 1 and 2, 2 x (group + 2) for kind 3,

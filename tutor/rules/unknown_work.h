@@ -1,5 +1,5 @@
 #pragma once
-// What the rules read and change: the supervisor's settings, the catalogue,
+// What the rules read: the supervisor's settings, the catalogue,
 // the current unknown's data, and the student's progress on it.
 
 #include "tutor/records/catalogue.h"
@@ -13,7 +13,7 @@ struct UnknownWork {
   const Settings& settings;
   const Catalogue& catalogue;
   const UnknownData& unknown;
-  UserProgress& progress;
+  const UserProgress& progress;
 };
 
 }  // namespace vantolis

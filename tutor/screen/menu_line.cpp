@@ -220,16 +220,16 @@ void ShowInstructions(Screen& screen, const RunState& run) {
   console.ClearWindow();
 }
 
-void MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
-                  const Settings& settings, UserProgress& progress) {
+ProgressMarks MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
+                           const Settings& settings) {
   if (run.FirstPass) {
     MessageBox(screen, run, catalogue.IntroText[1].view());
     MessageBox(screen, run, catalogue.IntroText[2].view());
     run.FirstPass = false;
-    return;
+    return {};
   }
   MessageBox(screen, run, MainMenuHelpText(catalogue, settings, run.MenuItem));
-  RecordMainMenuHelpSeen(progress, run.MenuItem);
+  return MainMenuHelpSeenMarks(run.MenuItem);
 }
 
 }  // namespace vantolis

@@ -10,7 +10,7 @@
 #include "tutor/records/catalogue.h"
 #include "tutor/records/run_state.h"
 #include "tutor/records/settings.h"
-#include "tutor/records/user_progress.h"
+#include "tutor/rules/progress_marks.h"
 
 namespace vantolis {
 
@@ -40,9 +40,10 @@ void DrawMenuLine(Screen& screen, const RunState& run, const Catalogue& catalogu
 void ShowInstructions(Screen& screen, const RunState& run);
 
 // F1 on the menu line: the two introductions on the first pass, else the
-// highlighted item's help, marked as used.
-void MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
-                  const Settings& settings, UserProgress& progress);
+// highlighted item's help; answers the marks of the help seen (none on the
+// first pass), which the caller applies.
+[[nodiscard]] ProgressMarks MainMenuHelp(Screen& screen, RunState& run, const Catalogue& catalogue,
+                                         const Settings& settings);
 
 // The screen columns of main-menu item k (1..6) as the line shows it: 4
 // blanks, then each title followed by 3 blanks, all cut at column 79 so that

@@ -189,8 +189,7 @@ std::uint8_t PointerCommand(const PullDownBox& box, const MouseReport& pointer) 
 
 // Carries out one command on the open box; answers the command, kClose when
 // it closes the box.
-std::uint8_t ApplyCommand(PullDownBox& box, UserProgress& progress, const DataItemActions& actions,
-                          std::uint8_t command) {
+std::uint8_t ApplyCommand(PullDownBox& box, const DataItemActions& actions, std::uint8_t command) {
   Screen& screen = box.screen();
   RunState& run = box.run();
   const MenuKind kind = box.kind();
@@ -218,7 +217,7 @@ std::uint8_t ApplyCommand(PullDownBox& box, UserProgress& progress, const DataIt
       return menu_command::kClose;
     case menu_command::kHelp:
       MessageBox(screen, run, box.Help(e).view());
-      if (kind == MenuKind::kDataItems) progress.ItemHelpUsed[e] = true;
+      if (kind == MenuKind::kDataItems) actions.item_help_shown(e);
       box.SetBoxWindow();
       break;
     case menu_command::kResultHelp:
@@ -242,9 +241,9 @@ void Remember(RunState& run, const BoxOutcome& outcome) {
   run.MenuChoice = outcome.choice;
 }
 
-BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogue,
-                        UserProgress& progress, MenuKind kind, int left, int top,
-                        std::span<const std::uint8_t> entries, const DataItemActions& actions) {
+BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogue, MenuKind kind,
+                        int left, int top, std::span<const std::uint8_t> entries,
+                        const DataItemActions& actions) {
   PullDownBox box(screen, run, catalogue, kind, left, top, entries);
   if (box.size() == 0) return {menu_command::kClose, 0};
   const BoxGeometry& geometry = box.geometry();
@@ -275,7 +274,7 @@ BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogu
     } else if (run.MousePresent) {
       command = PointerCommand(box, input.pointer);
     }
-    command = ApplyCommand(box, progress, actions, command);
+    command = ApplyCommand(box, actions, command);
     if (command == menu_command::kClose) break;
     if (command == menu_command::kChoose && kind != MenuKind::kDataItems) break;
     look = command == menu_command::kNothing ? InputLook::kAfterWait : InputLook::kAtOnce;

@@ -13,7 +13,6 @@
 #include "common/menu_tables.h"
 #include "tutor/records/catalogue.h"
 #include "tutor/records/run_state.h"
-#include "tutor/records/user_progress.h"
 #include "tutor/screen/menu_command.h"
 
 namespace vantolis {
@@ -34,8 +33,9 @@ struct BoxOutcome {
 // the rules. A spectrum requested takes the whole screen; the box is drawn
 // again after it.
 struct DataItemActions {
-  std::function<void(int item)> request;      // Enter or a left click
-  std::function<void(int item)> result_help;  // F2
+  std::function<void(int item)> request;          // Enter or a left click
+  std::function<void(int item)> result_help;      // F2
+  std::function<void(int item)> item_help_shown;  // after F1's help on the item
 };
 
 // The outcome kept in the run's flags, where the menu line reads it.
@@ -44,10 +44,10 @@ void Remember(RunState& run, const BoxOutcome& outcome);
 // Opens a box at screen column `left`, row `top` with `entries` (numbers of
 // the kind, up to the first 0 or the end of the span) and runs it until it
 // closes or, for classes and menu records, an entry is chosen; the box area
-// is cleared to black. F1 on a data item marks its help used in `progress`;
-// Enter and F2 on one call `actions` (boxes of other kinds never do).
+// is cleared to black. F1 shows an entry's help; on a data item it, Enter
+// and F2 call `actions` (boxes of other kinds never do).
 [[nodiscard]] BoxOutcome PullDownMenu(Screen& screen, RunState& run, const Catalogue& catalogue,
-                                      UserProgress& progress, MenuKind kind, int left, int top,
+                                      MenuKind kind, int left, int top,
                                       std::span<const std::uint8_t> entries,
                                       const DataItemActions& actions = {});
 

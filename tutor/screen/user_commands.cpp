@@ -44,14 +44,15 @@ void PlacePointerHome(Screen& screen, const RunState& run) {
 
 }  // namespace
 
-void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
-                    Explanations explanations) {
+ProgressMarks ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
+                             Explanations explanations) {
   Console& console = screen.console;
   const Settings& settings = work.settings;
   const Catalogue& catalogue = work.catalogue;
   const UnknownData& unknown = work.unknown;
   const UserProgress& progress = work.progress;
   const bool explain = explanations == Explanations::kWith;
+  ProgressMarks marks;
   if (run.MousePresent) screen.mouse.HideMousePointer();
   console.SetTextColour(11);
   console.SetBackColour(9);
@@ -79,7 +80,9 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
         line(14, unknown.ResultText[i].view());
       }
       if (explain) {
-        line(15, ReviewExplanation(work, i));
+        RuleOutcome explanation = ReviewExplanation(work, i);
+        line(15, explanation.text);
+        marks.insert(marks.end(), explanation.marks.begin(), explanation.marks.end());
         ++lines;
       }
       console.EndLine();
@@ -114,6 +117,7 @@ void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work
   console.SetBackColour(0);
   console.ClearWindow();
   PlacePointerHome(screen, run);
+  return marks;
 }
 
 void ChangeStudentName(Screen& screen, const RunState& run, UserProgress& progress) {

@@ -10,6 +10,7 @@
 #include "tutor/records/settings.h"
 #include "tutor/records/unknown_data.h"
 #include "tutor/records/user_progress.h"
+#include "tutor/rules/progress_marks.h"
 #include "tutor/rules/unknown_work.h"
 
 namespace vantolis {
@@ -18,10 +19,10 @@ struct Screen;
 
 enum class Explanations : std::uint8_t { kWithout, kWith };
 
-// The obtained results on screen, a page at a time; with explanations each
-// result's help is marked as seen.
-void ReviewObtained(Screen& screen, const RunState& run, const UnknownWork& work,
-                    Explanations explanations);
+// The obtained results on screen, a page at a time; with explanations the
+// answer marks each explained result's help as seen (the caller applies them).
+[[nodiscard]] ProgressMarks ReviewObtained(Screen& screen, const RunState& run,
+                                           const UnknownWork& work, Explanations explanations);
 
 // A new given name for StudentName (an empty input gives an empty name).
 void ChangeStudentName(Screen& screen, const RunState& run, UserProgress& progress);

@@ -11,8 +11,8 @@ namespace vantolis {
 
 void ShowDataMenu(Tutor& tutor) {
   Remember(tutor.run,
-           PullDownMenu(tutor.screen, tutor.run, tutor.catalogue, tutor.progress,
-                        MenuKind::kDataItems, MenuBoxLeft(tutor.catalogue, 1), layout::kBoxTop,
+           PullDownMenu(tutor.screen, tutor.run, tutor.catalogue, MenuKind::kDataItems,
+                        MenuBoxLeft(tutor.catalogue, 1), layout::kBoxTop,
                         menu_tables::DataItems(tutor.unknown.Group), DataItemRequests(tutor)));
 }
 
@@ -21,15 +21,14 @@ void ShowClassMenus(Tutor& tutor) {
   const Catalogue& catalogue = tutor.catalogue;
   const int menu_item = run.MenuItem;
   const int left = MenuBoxLeft(catalogue, menu_item);
-  Remember(run,
-           PullDownMenu(tutor.screen, run, catalogue, tutor.progress, MenuKind::kCompoundClasses,
-                        left, layout::kBoxTop, menu_tables::ClassOrder()));
+  Remember(run, PullDownMenu(tutor.screen, run, catalogue, MenuKind::kCompoundClasses, left,
+                             layout::kBoxTop, menu_tables::ClassOrder()));
   if (run.MenuCommand == menu_command::kClose) return;
-  Remember(run, PullDownMenu(tutor.screen, run, catalogue, tutor.progress, MenuKind::kDataItems,
-                             left, layout::kBoxTop,
-                             menu_item == 3 ? menu_tables::DerivativesOfClass(run.MenuChoice)
-                                            : menu_tables::TestsOfClass(run.MenuChoice),
-                             DataItemRequests(tutor)));
+  Remember(run,
+           PullDownMenu(tutor.screen, run, catalogue, MenuKind::kDataItems, left, layout::kBoxTop,
+                        menu_item == 3 ? menu_tables::DerivativesOfClass(run.MenuChoice)
+                                       : menu_tables::TestsOfClass(run.MenuChoice),
+                        DataItemRequests(tutor)));
 }
 
 }  // namespace vantolis

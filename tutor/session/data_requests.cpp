@@ -1,6 +1,7 @@
 #include "tutor/session/data_requests.h"
 
 #include "common/item_numbers.h"
+#include "tutor/rules/menu_help.h"
 #include "tutor/rules/result_requests.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/primitives.h"
@@ -10,15 +11,21 @@
 
 namespace vantolis {
 
+// The outcome's marks are set before its text is shown, as the rule decided.
+void Show(Tutor& tutor, const RuleOutcome& outcome) {
+  ApplyMarks(tutor.progress, outcome.marks);
+  MessageBox(tutor.screen, tutor.run, outcome.text);
+}
+
 void RequestTest(Tutor& tutor, int item) {
-  MessageBox(tutor.screen, tutor.run, AnswerTestRequest(tutor.work(), item));
+  Show(tutor, AnswerTestRequest(tutor.work(), item));
 }
 
 void RequestSpectrum(Tutor& tutor, int item) {
   Screen& screen = tutor.screen;
   const bool help_shown = ShowSpectrum(screen, tutor.run, tutor.settings, tutor.unknown, item,
                                        SpectrumHelpText(tutor.work(), item));
-  RecordSpectrumSeen(tutor.work(), item, help_shown);
+  ApplyMarks(tutor.progress, SpectrumSeenMarks(tutor.work(), item, help_shown));
   // The text screen was lost to the picture: build it again.
   ShowUnknownStatus(screen, tutor.run, tutor.settings, tutor.unknown, tutor.progress);
   DrawMenuLine(screen, tutor.run, tutor.catalogue);
@@ -27,15 +34,17 @@ void RequestSpectrum(Tutor& tutor, int item) {
 }
 
 void RequestDerivative(Tutor& tutor, int item) {
-  MessageBox(tutor.screen, tutor.run, AnswerDerivativeRequest(tutor.work(), item));
+  Show(tutor, AnswerDerivativeRequest(tutor.work(), item));
 }
 
 void HelpAboutResult(Tutor& tutor, int item) {
-  MessageBox(tutor.screen, tutor.run, AnswerResultHelp(tutor.work(), item));
+  Show(tutor, AnswerResultHelp(tutor.work(), item));
 }
 
 void HelpAboutUnknown(Tutor& tutor, int kind) {
-  ShowMessages(tutor, AnswerUnknownHelp(tutor.work(), kind));
+  const HelpAnswer answer = AnswerUnknownHelp(tutor.work(), kind);
+  ApplyMarks(tutor.progress, answer.marks);
+  ShowMessages(tutor, answer.messages);
 }
 
 void ShowMessages(Tutor& tutor, const Messages& messages) {
@@ -55,6 +64,8 @@ DataItemActions DataItemRequests(Tutor& tutor) {
             }
           },
       .result_help = [&tutor](int item) { HelpAboutResult(tutor, item); },
+      .item_help_shown =
+          [&tutor](int item) { ApplyMarks(tutor.progress, ItemHelpSeenMarks(item)); },
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/menu_tables.h"
 #include "tutor/rules/naming.h"
+#include "tutor/rules/progress_marks.h"
 #include "tutor/rules/student_commands.h"
 #include "tutor/screen/menu_line.h"
 #include "tutor/screen/naming_dialogue.h"
@@ -25,7 +26,8 @@ MenuLineHelp MenuLineHelpOf(Tutor& tutor) {
   return {
       .main_menu =
           [&tutor] {
-            MainMenuHelp(tutor.screen, tutor.run, tutor.catalogue, tutor.settings, tutor.progress);
+            ApplyMarks(tutor.progress,
+                       MainMenuHelp(tutor.screen, tutor.run, tutor.catalogue, tutor.settings));
           },
       .about_unknown = [&tutor](int kind) { HelpAboutUnknown(tutor, kind); },
   };
@@ -57,15 +59,17 @@ void ShowUserCommands(Tutor& tutor) {
   RunState& run = tutor.run;
   const int left = MenuBoxLeft(tutor.catalogue, 5);
   const std::vector<std::uint8_t> entries = UserCommandEntries(tutor.settings);
-  Remember(run, PullDownMenu(tutor.screen, run, tutor.catalogue, tutor.progress,
-                             MenuKind::kCatalogueRecords, left, layout::kBoxTop, entries));
+  Remember(run, PullDownMenu(tutor.screen, run, tutor.catalogue, MenuKind::kCatalogueRecords, left,
+                             layout::kBoxTop, entries));
   if (run.MenuCommand != menu_command::kClose) {
     switch (run.MenuChoice) {
       case menu_tables::kReviewRecord:
-        ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWithout);
+        ApplyMarks(tutor.progress,
+                   ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWithout));
         break;
       case menu_tables::kReviewWithHelpRecord:
-        ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWith);
+        ApplyMarks(tutor.progress,
+                   ReviewObtained(tutor.screen, tutor.run, tutor.work(), Explanations::kWith));
         break;
       case menu_tables::kPrintRecord:
         PrintObtained(tutor.screen, tutor.run, tutor.settings, tutor.catalogue, tutor.unknown,

@@ -117,7 +117,9 @@ void ClearMessageArea(Console& console) {
 
 void AdvanceToNextUnknown(Tutor& tutor) {
   UserProgress& progress = tutor.progress;
-  const NextStep next = FinishCurrentUnknown(progress);
+  const FinishedUnknown finished = FinishCurrentUnknown(progress);
+  ApplyFinishedUnknown(progress, finished);
+  const NextStep next = finished.next;
   if (next == NextStep::kOfferMore) {
     OfferMoreUnknowns(tutor);
     if (progress.AssignedUnknowns.empty()) return;
