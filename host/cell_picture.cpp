@@ -130,7 +130,17 @@ class CellPixels {
   PixelView For(const Rect& rect) {
     const int width = rect.x1 - rect.x0;
     bool copied = false;
-    for (const Text& text : texts_) {
+    // The cells of a row share their lines: only the texts that meet those
+    // lines are looked at across the row.
+    if (rect.y0 != band_y0_ || rect.y1 != band_y1_) {
+      band_y0_ = rect.y0;
+      band_y1_ = rect.y1;
+      band_.clear();
+      for (const Text& text : texts_) {
+        if (text.area.y0 < rect.y1 && rect.y0 < text.area.y1) band_.push_back(text);
+      }
+    }
+    for (const Text& text : band_) {
       const Area& area = text.area;
       if (!Meet(rect, area)) continue;
       if (!copied) {
@@ -160,6 +170,8 @@ class CellPixels {
   };
   const IndexedImage& picture_;
   std::vector<Text> texts_;
+  int band_y0_ = -1, band_y1_ = -1;
+  std::vector<Text> band_;  // the texts meeting lines [band_y0_, band_y1_)
   std::vector<std::uint8_t> copy_;
 };
 
@@ -227,12 +239,44 @@ void CountColours(const PixelView& pixels, Span xs, Span ys, std::uint32_t colou
   Count(pixels, xs, ys, counts);
 }
 
+// The one colour of all of `rect`'s pixels, or -1 where they differ. Most
+// cells of any picture are of one colour; their cell is known at once.
+int UniformColour(const PixelView& pixels, const Rect& rect) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  const std::uint8_t first = pixels.Line(rect.y0)[rect.x0];
+  const std::uint64_t all = first * kEachByte;
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    const std::uint8_t* line = pixels.Line(y);
+    int x = rect.x0;
+    for (; x + 8 <= rect.x1; x += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, line + x, sizeof word);
+      if (word != all) return -1;
+    }
+    for (; x < rect.x1; ++x) {
+      if (line[x] != first) return -1;
+    }
+  }
+  return first;
+}
+
+// The cell of pixels all of `colour`: no dots, its own colour both ways (a
+// text's pixels count as none, so the cell takes colour 0).
+PictureCell PlainCell(int colour) {
+  PictureCell cell;
+  cell.bg = colour == kTextPixel ? 0 : static_cast<std::uint8_t>(colour);
+  cell.fg = cell.bg;
+  return cell;
+}
+
 PictureCell BrailleCell(CellPixels& picture, std::size_t col, std::size_t row, const Grid& grid) {
   const Span first_xs = grid.dot_cols[col * 2], last_xs = grid.dot_cols[col * 2 + 1];
   const Span first_ys = grid.dot_rows[row * 4], last_ys = grid.dot_rows[row * 4 + 3];
-  const PixelView pixels = picture.For(
-      {std::min(grid.cols[col].begin, first_xs.begin), std::max(grid.cols[col].end, last_xs.end),
-       std::min(grid.rows[row].begin, first_ys.begin), std::max(grid.rows[row].end, last_ys.end)});
+  const Rect rect = {
+      std::min(grid.cols[col].begin, first_xs.begin), std::max(grid.cols[col].end, last_xs.end),
+      std::min(grid.rows[row].begin, first_ys.begin), std::max(grid.rows[row].end, last_ys.end)};
+  const PixelView pixels = picture.For(rect);
+  if (const int colour = UniformColour(pixels, rect); colour >= 0) return PlainCell(colour);
   // Where the dots tile the cell, one pass over the dots counts the cell too.
   Counts counts{};
   std::array<std::uint32_t, 8> dot_colours{};
@@ -264,8 +308,10 @@ PictureCell BrailleCell(CellPixels& picture, std::size_t col, std::size_t row, c
 PictureCell HalfBlockCell(CellPixels& picture, std::size_t col, std::size_t row, const Grid& grid) {
   const Span xs = grid.cols[col];
   const Span top = grid.half_rows[row * 2], bottom = grid.half_rows[row * 2 + 1];
-  const PixelView pixels = picture.For({xs.begin, xs.end, std::min(grid.rows[row].begin, top.begin),
-                                        std::max(grid.rows[row].end, bottom.end)});
+  const Rect rect = {xs.begin, xs.end, std::min(grid.rows[row].begin, top.begin),
+                     std::max(grid.rows[row].end, bottom.end)};
+  const PixelView pixels = picture.For(rect);
+  if (const int colour = UniformColour(pixels, rect); colour >= 0) return PlainCell(colour);
   constexpr std::uint32_t kAny = (1U << 17) - 1;  // every colour counted
   Counts counts{};
   Count(pixels, xs, grid.rows[row], counts);
