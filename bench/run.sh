@@ -2,7 +2,7 @@
 # The whole-process figures, each beside its baseline measured in the same run
 # (a trivial ncurses program, a trivial SDL2 window, a trivial C++ program)
 # and their ratio. Build first (the baselines are bench targets).
-# Usage: bench/run.sh [BUILD_DIR] [--runs N] [--idle SECONDS] [--no-window] [--screenshots DIR]
+# Usage: bench/run.sh [BUILD_DIR] [--runs N] [--starts N] [--idle SECONDS] [--no-window] [--screenshots DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-build}"

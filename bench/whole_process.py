@@ -13,7 +13,7 @@ Times are medians. CPU time comes from
 from the context switches in /proc/PID/task/*/status, peak memory from VmHWM.
 
 Usage: bench/whole_process.py --build BUILD_DIR --source SOURCE_DIR
-         [--runs N] [--idle SECONDS] [--no-window] [--screenshots DIR]
+         [--runs N] [--starts N] [--idle SECONDS] [--no-window] [--screenshots DIR]
 """
 
 import argparse
@@ -194,21 +194,31 @@ def to_menu_line(program):
     program.settle()
 
 
-def terminal_figures(build, runs, idle_s):
+def start_up_times(directory, trivial, starts):
+    """Milliseconds from exec to the last byte of the complete first screen,
+    the tutor's and the trivial program's, `starts` of each in turn."""
+    times, base_times = [], []
+    for _ in range(starts):
+        for argv, out in (([os.path.join(directory, "vantolis"), "--terminal"], times),
+                          ([trivial], base_times)):
+            p = Pty(argv, directory)
+            last = p.settle(0.3)
+            out.append((last - p.started) * 1e3)
+            p.close()
+    return times, base_times
+
+
+def start_up_figures(directory, trivial, starts):
+    times, base_times = start_up_times(directory, trivial, starts)
+    report("start-up to the complete welcome screen, terminal", statistics.median(times),
+           statistics.median(base_times), "ms", "within 1.5x")
+
+
+def terminal_figures(build, runs, idle_s, starts):
     trivial = os.path.join(build, "bench", "bench_trivial_curses")
     scratch, directory = program_copy(build)
     try:
-        # Start-up to the complete first screen.
-        starts, base_starts = [], []
-        for _ in range(max(3, runs // 4)):
-            for argv, out in (([os.path.join(directory, "vantolis"), "--terminal"], starts),
-                              ([trivial], base_starts)):
-                p = Pty(argv, directory)
-                last = p.settle(0.3)
-                out.append((last - p.started) * 1e3)
-                p.close()
-        report("start-up to the complete welcome screen, terminal", statistics.median(starts),
-               statistics.median(base_starts), "ms", "within 1.5x")
+        start_up_figures(directory, trivial, starts)
 
         base = Pty([trivial], directory)
         base.settle()
@@ -387,6 +397,9 @@ def main():
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(
         os.path.abspath(__file__))))
     parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--starts", type=int, default=0,
+                        help="start-ups of each program timed (default: 40, or --runs if more);"
+                        " start-up is the noisiest figure")
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--no-window", action="store_true")
     parser.add_argument("--screenshots", metavar="DIR",
@@ -394,7 +407,7 @@ def main():
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
-    terminal_figures(build, args.runs, args.idle)
+    terminal_figures(build, args.runs, args.idle, args.starts or max(40, args.runs))
     if not args.no_window:
         window_figures(build, args.idle, args.screenshots)
     command_line_figures(build, args.runs)
