@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace vantolis {
@@ -16,10 +17,19 @@ LineReader::LineReader(std::string bytes, std::size_t max_line_length)
   end_ = ctrl_z == std::string::npos ? bytes_.size() : ctrl_z;
 }
 
+std::size_t LineReader::Next(char end_byte, std::size_t& found) const {
+  if (found == kNotSought || found < pos_) {
+    const void* at = std::memchr(bytes_.data() + pos_, end_byte, end_ - pos_);
+    found = at == nullptr ? end_
+                          : static_cast<std::size_t>(static_cast<const char*>(at) - bytes_.data());
+  }
+  return found;
+}
+
 std::string LineReader::ReadLine() {
   // Find the line end once and copy the kept bytes in one piece.
-  std::size_t stop = pos_;
-  while (stop < end_ && bytes_[stop] != '\r' && bytes_[stop] != '\n') ++stop;
+  const std::size_t stop =
+      pos_ >= end_ ? end_ : std::min(Next('\r', next_cr_), Next('\n', next_lf_));
   std::string line(bytes_, pos_, std::min(stop - pos_, max_line_length_));
   pos_ = stop;
   if (pos_ < end_) {

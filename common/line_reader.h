@@ -5,6 +5,7 @@
 // empty line, so positional formats read missing lines as empty texts.
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,16 @@ class LineReader {
  private:
   std::string bytes_;
   std::size_t max_line_length_;
+  // The position of the next CR and of the next LF at or after pos_ (end_ when
+  // there is none), each found once with memchr and kept until passed, so a
+  // file is scanned once whichever line ends it uses.
+  static constexpr std::size_t kNotSought = std::numeric_limits<std::size_t>::max();
+  [[nodiscard]] std::size_t Next(char end_byte, std::size_t& found) const;
+
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::size_t next_cr_ = kNotSought;
+  std::size_t next_lf_ = kNotSought;
 };
 
 // Files the programs read are small; a larger file is not one of theirs.
