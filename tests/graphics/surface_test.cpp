@@ -73,6 +73,26 @@ TEST(Surface, FloodFillStopsAtTheBorderColourAndTheClip) {
   EXPECT_EQ(CountColour(rig.surface.image(), 5, 0, 0, 639, 349), 50);
 }
 
+TEST(Surface, ClearingLeavesNoPixelWhateverWasDrawnSinceTheLastClear) {
+  SurfaceRig rig;
+  const auto lit = [&rig] {
+    return 640 * 350 - CountColour(rig.surface.image(), 0, 0, 0, 639, 349);
+  };
+  rig.surface.ClearPicture();
+  rig.surface.ClearPicture();  // clear already: nothing to do, but still a change
+  const std::uint64_t changes = rig.surface.Changes();
+  rig.surface.DrawLine(0, 0, 639, 349);
+  ASSERT_GT(lit(), 0);
+  rig.surface.ClearPicture();
+  EXPECT_EQ(lit(), 0);
+  EXPECT_GT(rig.surface.Changes(), changes);
+
+  rig.surface.FloodFill(5, 5, 4);  // no border anywhere: the whole screen
+  ASSERT_GT(lit(), 0);
+  rig.surface.ClearPicture();
+  EXPECT_EQ(lit(), 0);
+}
+
 TEST(Surface, BitmapTextIsAlignedAboutItsPointAndJoinsAtThePen) {
   SurfaceRig rig;
   rig.surface.MoveTo(20, 30);

@@ -29,9 +29,11 @@ bool GraphicsSurface::StrokedFontIntact() {
 }
 
 void GraphicsSurface::ClearPicture() {
-  image_.pixels.fill(0);
+  // Entering graphics clears the picture: where nothing was drawn since the
+  // last clear (opening graphics, then the first picture) it is clear already.
+  if (changes_ != cleared_at_) image_.pixels.fill(0);
   image_.text_runs.clear();
-  ++changes_;
+  cleared_at_ = ++changes_;
   viewport_ = Viewport{};
   colour_ = 15;
   background_ = 0;

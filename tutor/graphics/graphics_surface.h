@@ -122,6 +122,7 @@ class GraphicsSurface {
 
   IndexedImage image_{};
   std::uint64_t changes_ = 0;
+  std::uint64_t cleared_at_ = 0;  // changes_ when the pixels were last all 0
   bool stroked_font_offered_ = true;
   bool font_refused_ = false;
   // The pixels a text sets, while it is drawn: how many, and their extent
