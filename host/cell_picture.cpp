@@ -117,6 +117,27 @@ bool Meet(const Rect& rect, const Area& area) {
   return rect.x0 < area.x1 && area.x0 < rect.x1 && rect.y0 < area.y1 && area.y0 < rect.y1;
 }
 
+// The one colour of all of `rect`'s pixels, or -1 where they differ. Most
+// cells of any picture are of one colour; their cell is known at once.
+int UniformColour(const PixelView& pixels, const Rect& rect) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  const std::uint8_t first = pixels.Line(rect.y0)[rect.x0];
+  const std::uint64_t all = first * kEachByte;
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    const std::uint8_t* line = pixels.Line(y);
+    int x = rect.x0;
+    for (; x + 8 <= rect.x1; x += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, line + x, sizeof word);
+      if (word != all) return -1;
+    }
+    for (; x < rect.x1; ++x) {
+      if (line[x] != first) return -1;
+    }
+  }
+  return first;
+}
+
 // The pixels each cell reads. A text's own pixels (its colour inside its
 // area) are left out of the cells' colours and dots: a cell that meets a
 // text's area reads a copy of its pixels with those marked kTextPixel (most
@@ -127,20 +148,22 @@ class CellPixels {
     for (const TextRun& run : showing) texts_.push_back({AreaOf(run), run.colour});
   }
 
+  // The one colour of the cell's pixels as it reads them, or -1 where they
+  // differ: a plain stretch of the picture that no text of its colour meets
+  // is read as it is, without a copy.
+  int PlainColour(const Rect& rect) {
+    const int colour = UniformColour({picture_.pixels.data(), kGraphicsWidth, 0, 0}, rect);
+    if (colour < 0) return -1;
+    for (const Text& text : Band(rect)) {
+      if (text.colour == colour && Meet(rect, text.area)) return -1;
+    }
+    return colour;
+  }
+
   PixelView For(const Rect& rect) {
     const int width = rect.x1 - rect.x0;
     bool copied = false;
-    // The cells of a row share their lines: only the texts that meet those
-    // lines are looked at across the row.
-    if (rect.y0 != band_y0_ || rect.y1 != band_y1_) {
-      band_y0_ = rect.y0;
-      band_y1_ = rect.y1;
-      band_.clear();
-      for (const Text& text : texts_) {
-        if (text.area.y0 < rect.y1 && rect.y0 < text.area.y1) band_.push_back(text);
-      }
-    }
-    for (const Text& text : band_) {
+    for (const Text& text : Band(rect)) {
       const Area& area = text.area;
       if (!Meet(rect, area)) continue;
       if (!copied) {
@@ -168,6 +191,19 @@ class CellPixels {
     Area area;
     std::uint8_t colour;
   };
+  // The cells of a row share their lines: only the texts that meet those
+  // lines are looked at across the row.
+  const std::vector<Text>& Band(const Rect& rect) {
+    if (rect.y0 != band_y0_ || rect.y1 != band_y1_) {
+      band_y0_ = rect.y0;
+      band_y1_ = rect.y1;
+      band_.clear();
+      for (const Text& text : texts_) {
+        if (text.area.y0 < rect.y1 && rect.y0 < text.area.y1) band_.push_back(text);
+      }
+    }
+    return band_;
+  }
   const IndexedImage& picture_;
   std::vector<Text> texts_;
   int band_y0_ = -1, band_y1_ = -1;
@@ -239,32 +275,11 @@ void CountColours(const PixelView& pixels, Span xs, Span ys, std::uint32_t colou
   Count(pixels, xs, ys, counts);
 }
 
-// The one colour of all of `rect`'s pixels, or -1 where they differ. Most
-// cells of any picture are of one colour; their cell is known at once.
-int UniformColour(const PixelView& pixels, const Rect& rect) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101;
-  const std::uint8_t first = pixels.Line(rect.y0)[rect.x0];
-  const std::uint64_t all = first * kEachByte;
-  for (int y = rect.y0; y < rect.y1; ++y) {
-    const std::uint8_t* line = pixels.Line(y);
-    int x = rect.x0;
-    for (; x + 8 <= rect.x1; x += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, line + x, sizeof word);
-      if (word != all) return -1;
-    }
-    for (; x < rect.x1; ++x) {
-      if (line[x] != first) return -1;
-    }
-  }
-  return first;
-}
-
-// The cell of pixels all of `colour`: no dots, its own colour both ways (a
-// text's pixels count as none, so the cell takes colour 0).
+// The cell of pixels all of one picture colour: no dots, that colour both
+// ways (what counting them would give).
 PictureCell PlainCell(int colour) {
   PictureCell cell;
-  cell.bg = colour == kTextPixel ? 0 : static_cast<std::uint8_t>(colour);
+  cell.bg = static_cast<std::uint8_t>(colour);
   cell.fg = cell.bg;
   return cell;
 }
@@ -275,8 +290,8 @@ PictureCell BrailleCell(CellPixels& picture, std::size_t col, std::size_t row, c
   const Rect rect = {
       std::min(grid.cols[col].begin, first_xs.begin), std::max(grid.cols[col].end, last_xs.end),
       std::min(grid.rows[row].begin, first_ys.begin), std::max(grid.rows[row].end, last_ys.end)};
+  if (const int colour = picture.PlainColour(rect); colour >= 0) return PlainCell(colour);
   const PixelView pixels = picture.For(rect);
-  if (const int colour = UniformColour(pixels, rect); colour >= 0) return PlainCell(colour);
   // Where the dots tile the cell, one pass over the dots counts the cell too.
   Counts counts{};
   std::array<std::uint32_t, 8> dot_colours{};
@@ -310,8 +325,8 @@ PictureCell HalfBlockCell(CellPixels& picture, std::size_t col, std::size_t row,
   const Span top = grid.half_rows[row * 2], bottom = grid.half_rows[row * 2 + 1];
   const Rect rect = {xs.begin, xs.end, std::min(grid.rows[row].begin, top.begin),
                      std::max(grid.rows[row].end, bottom.end)};
+  if (const int colour = picture.PlainColour(rect); colour >= 0) return PlainCell(colour);
   const PixelView pixels = picture.For(rect);
-  if (const int colour = UniformColour(pixels, rect); colour >= 0) return PlainCell(colour);
   constexpr std::uint32_t kAny = (1U << 17) - 1;  // every colour counted
   Counts counts{};
   Count(pixels, xs, grid.rows[row], counts);
