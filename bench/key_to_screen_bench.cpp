@@ -23,10 +23,11 @@
 #include <thread>
 #include <vector>
 
+#include "host/host_services.h"
 #include "host/terminal_presenter.h"
 #include "pty_screen.h"
+#include "session_as_main.h"
 #include "staged_program.h"
-#include "tutor/program/run_tutor.h"
 
 namespace vantolis {
 namespace {
@@ -113,7 +114,7 @@ void BM_KeyToScreenOnPty(benchmark::State& state) {
       auto presenter = OpenTerminalPresenter(error);
       if (!presenter) return;
       opened = true;
-      (void)RunTutor(*presenter, LoadHostConfig(program.dir()), program.dir(), here);
+      (void)bench::RunSessionAsMainDoes(*presenter, program.dir(), here);
     });
     clockid_t session_clock{};
     pthread_getcpuclockid(session.native_handle(), &session_clock);

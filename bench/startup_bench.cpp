@@ -8,9 +8,10 @@
 #include <filesystem>
 
 #include "common/line_reader.h"
+#include "host/host_services.h"
 #include "host/scripted_presenter.h"
+#include "session_as_main.h"
 #include "staged_program.h"
-#include "tutor/program/run_tutor.h"
 
 namespace vantolis {
 namespace {
@@ -44,8 +45,7 @@ class UntilWelcomePicture : public ScriptedPresenter {
 bool StartUpOnce(const std::string& program_dir, const std::string& saved_directory) {
   UntilWelcomePicture presenter;
   try {
-    benchmark::DoNotOptimize(
-        RunTutor(presenter, LoadHostConfig(program_dir), program_dir, saved_directory));
+    benchmark::DoNotOptimize(bench::RunSessionAsMainDoes(presenter, program_dir, saved_directory));
   } catch (const ScriptExhausted&) {
     return false;  // it waited on a text screen first: a message, not the welcome
   }

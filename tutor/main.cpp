@@ -8,10 +8,12 @@
 #include "host/cp437.h"
 #include "host/host_config.h"
 #include "host/host_paths.h"
+#include "host/host_services.h"
 #include "host/presenter_factory.h"
 #include "host/terminal_charset.h"
 #include "host/text_out.h"
-#include "tutor/program/run_tutor.h"
+#include "tutor/session/closed_session.h"
+#include "tutor/session/tutor.h"
 
 int main(int argc, char** argv) {
   using namespace vantolis;
@@ -27,11 +29,18 @@ int main(int argc, char** argv) {
     WriteText(stderr, {"vantolis: ", SafeForTerminal(error, LocaleCharset()), "\n"});
     return 1;
   }
-  const TutorRun run = RunTutor(*presenter, config, program_dir, CurrentDirectory());
+  std::vector<std::string> problems;
+  SessionOutcome outcome;
+  {
+    HostServices services(config, program_dir);
+    TutorHost host{*presenter,     services.clock, services.random,
+                   services.paths, program_dir,    services.printers.Ports()};
+    outcome = RunTutorSession(host, program_dir, CurrentDirectory());
+    problems = services.Problems();
+  }
   presenter.reset();
   // The screen has been given back: now what could not be said on it, each
   // screen byte as the character it showed.
-  const SessionOutcome& outcome = run.outcome;
   const TerminalCharset charset = LocaleCharset();
   for (const std::string& line : outcome.screen_lines)
     WriteText(stderr, {Cp437ToText(line, charset), "\n"});
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
   for (const std::string& line : config.bad_lines) {
     WriteText(stderr, {"vantolis: ignored ", SafeForTerminal(line, charset), "\n"});
   }
-  for (const std::string& problem : run.problems) {
+  for (const std::string& problem : problems) {
     WriteText(stderr, {"vantolis: ", SafeForTerminal(problem, charset), "\n"});
   }
   return outcome.exit_code;

@@ -43,4 +43,12 @@ SessionOutcome RunTutorSession(Tutor& tutor) {
   return outcome;
 }
 
+SessionOutcome RunTutorSession(TutorHost& host, const std::string& program_dir,
+                               const std::string& saved_directory) {
+  Tutor tutor(host);
+  tutor.settings.ProgramDir = program_dir;
+  tutor.run.SavedDirectory = saved_directory;
+  return RunTutorSession(tutor);
+}
+
 }  // namespace vantolis

@@ -24,4 +24,10 @@ struct SessionOutcome {
 
 SessionOutcome RunTutorSession(Tutor& tutor);
 
+struct TutorHost;
+// A fresh run over the host's services, as the program starts it: the program
+// directory (ending in "/") and the directory to make current again at the end.
+SessionOutcome RunTutorSession(TutorHost& host, const std::string& program_dir,
+                               const std::string& saved_directory);
+
 }  // namespace vantolis
