@@ -37,11 +37,7 @@ e2e_wait_for "e2e-exit=0"
 e2e_run "clear && bash run.sh"
 e2e_wait_for "⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀"
 e2e_keys Enter
-e2e_wait_for "What is your given name?"
-e2e_type "Anne"
-e2e_keys Enter
-e2e_wait_for "Select an item from the menu line above by using"
-e2e_keys Enter
+e2e_new_student "Anne"
 e2e_wait_for "You have unknown number 5, a colourless liquid."
 kill -HUP "$(cat "$dir/pid.txt")"
 e2e_wait_for "e2e-exit=0"

@@ -88,11 +88,7 @@ for size in "80 25" "160 50"; do
   e2e_wait_for "Press a key"
   e2e_wait_for "A program from"
   e2e_keys Enter
-  e2e_wait_for "What is your given name?"
-  e2e_type "Anne"
-  e2e_keys Enter
-  e2e_wait_for "Select an item from the menu line above by using"
-  e2e_keys Enter
+  e2e_new_student "Anne"
   e2e_wait_for "You have unknown number 60"
   e2e_keys Enter  # the data box: items 9, 15, 11, 5, 6, 8, 3, 7, 13, 2, ...
 

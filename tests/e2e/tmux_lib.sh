@@ -86,3 +86,13 @@ e2e_wait_gone() {
 }
 
 e2e_flag() { e2e_tmux display-message -p -t "$E2E_SESSION" "#{$1}"; }
+
+# A new student at the name prompt gives NAME and passes the introduction: the
+# tutor then shows the status of the first unknown.
+e2e_new_student() {
+  e2e_wait_for "What is your given name?"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait_for "Select an item from the menu line above by using"
+  e2e_keys Enter
+}
