@@ -109,6 +109,8 @@ class TerminalPresenter final : public ConsolePresenter {
   void AskAboutPictures();
   void SettlePictureKind();
   void FinishAsking();
+  // Milliseconds left for the answers to the queries about pictures (0 when over).
+  [[nodiscard]] int AnswerTimeLeft_ms() const;
   void DrawCells();
   [[nodiscard]] std::string CellsAsBytes() const;
   void DrawGraphicsProtocol();
@@ -241,11 +243,13 @@ void TerminalPresenter::AskAboutPictures() {
 }
 
 void TerminalPresenter::SettlePictureKind() {
-  while (asking_) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(answer_deadline_ - Clock::now());
-    ReadInput(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
-  }
+  while (asking_) ReadInput(AnswerTimeLeft_ms());
+}
+
+int TerminalPresenter::AnswerTimeLeft_ms() const {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(answer_deadline_ - Clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
 }
 
 // The answers are in, or the time for them is over.
@@ -642,10 +646,7 @@ bool TerminalPresenter::ReadInput(int wait_ms) {
   int wait = wait_ms;
   if (asking_) {
     // No longer than the answers are waited for.
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(answer_deadline_ - Clock::now());
-    const int until_deadline =
-        static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+    const int until_deadline = AnswerTimeLeft_ms();
     wait = wait < 0 ? until_deadline : std::min(wait, until_deadline);
   }
   if (decoder_.HasPending()) {
